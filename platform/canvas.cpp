@@ -1,0 +1,378 @@
+// canvas.cpp - internal: the operation list, the font look-up and the cairo
+// painter behind both backends (see canvas.h).
+//
+// Index
+//   1. Palette
+//   2. Fonts
+//   3. The operation list
+//   4. Geometry kept within cairo's range
+//   5. The painter
+#include "platform/canvas.h"
+
+#include <cairo-ft.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <tuple>
+
+namespace rt::detail {
+
+// ---------------------------------------------------------------------------
+// 1. Palette (why these colours: docs/palette.md)
+// ---------------------------------------------------------------------------
+const uint32_t kPalette[16] = {
+    0x000000,  //  0 black: body text, edges
+    0x1030B0,  //  1 blue
+    0x00843C,  //  2 dark green
+    0x0050D0,  //  3 blue: headings, labels, highlights
+    0x12266E,  //  4 navy: pause boxes
+    0xD80010,  //  5 red: answers, typed numbers
+    0xB86000,  //  6 brown
+    0xA0209A,  //  7 purple: tags, highlights
+    0x808080,  //  8 grey
+    0x2CD82C,  //  9 green: pause texts, green faces
+    0x0E5A3E,  // 10 deep green: the menu panel
+    0x84D8FF,  // 11 light blue faces
+    0x5A1C74,  // 12 dark purple: the next-step box
+    0xFFE400,  // 13 yellow
+    0x8CA8D8,  // 14 grey-blue: every fifth grid line
+    0xFFFFFF,  // 15 white: the background
+};
+
+namespace {
+void SetColour(cairo_t* cr, int index) {
+  uint32_t c = kPalette[std::clamp(index, 0, 15)];
+  cairo_set_source_rgb(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0);
+}
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// 2. Fonts
+//
+// The lessons name Windows faces; each stands for an installed one. They
+// are matched through fontconfig once per (name, bold, italic) and kept for
+// the run. Fontconfig's synthetic bold and oblique stand in where a face
+// has no such style (IPAGothic has neither).
+// ---------------------------------------------------------------------------
+namespace {
+struct FaceChoice {
+  const char* family;
+  bool scriptL;
+};
+
+FaceChoice ChooseFamily(const std::string& name) {
+  if (name == "ｺﾞｼｯｸ" || name == "ゴシック") return {"IPAGothic", false};
+  if (name == "Times New Roman") return {"Liberation Serif", false};
+  if (name == "MT Extra") return {"Liberation Serif", true};
+  std::fprintf(stderr, "warning: unknown font \"%s\"; using IPAGothic\n", name.c_str());
+  return {"IPAGothic", false};
+}
+}  // namespace
+
+const FontFace& LookupFont(const std::string& name, bool bold, bool italic) {
+  static std::map<std::tuple<std::string, bool, bool>, FontFace> cache;
+  auto key = std::make_tuple(name, bold, italic);
+  auto it = cache.find(key);
+  if (it != cache.end()) return it->second;
+
+  FaceChoice choice = ChooseFamily(name);
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(choice.family));
+  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  FcPatternDestroy(pattern);
+
+  FontFace font;
+  font.scriptL = choice.scriptL;
+  if (match) {
+    FcChar8* family = nullptr;
+    if (FcPatternGetString(match, FC_FAMILY, 0, &family) != FcResultMatch ||
+        std::string(reinterpret_cast<char*>(family)) != choice.family) {
+      std::fprintf(stderr, "warning: font %s is not installed; using %s\n", choice.family,
+                   family ? reinterpret_cast<char*>(family) : "the nearest face");
+    }
+    font.face = cairo_ft_font_face_create_for_pattern(match);
+    FcPatternDestroy(match);
+  } else {
+    std::fprintf(stderr, "warning: no font found for %s; using cairo's own\n", choice.family);
+    font.face = cairo_toy_font_face_create("sans-serif", CAIRO_FONT_SLANT_NORMAL,
+                                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  }
+  return cache.emplace(key, font).first->second;
+}
+
+// ---------------------------------------------------------------------------
+// 3. The operation list
+// ---------------------------------------------------------------------------
+namespace {
+bool CoversCanvas(const Op& op) {
+  if (op.kind == OpKind::Clear) return true;
+  if (op.kind != OpKind::FillBox) return false;
+  float x1 = std::min(op.pts[0].x, op.pts[1].x), x2 = std::max(op.pts[0].x, op.pts[1].x);
+  float y1 = std::min(op.pts[0].y, op.pts[1].y), y2 = std::max(op.pts[0].y, op.pts[1].y);
+  return x1 <= 0 && y1 <= 0 && x2 >= kCanvasWidth && y2 >= kCanvasHeight;
+}
+}  // namespace
+
+void Canvas::Add(Op op) {
+  if (CoversCanvas(op)) {
+    first_ += ops_.size();
+    ops_.clear();
+  }
+  ops_.push_back(std::move(op));
+}
+
+// ---------------------------------------------------------------------------
+// 4. Geometry kept within cairo's range
+//
+// cairo stores coordinates as 24.8 fixed point, so a figure thousands of
+// screens away would wrap around into view. Segments and polygons are cut to
+// a box far larger than the screen first; what lies outside it cannot show.
+// ---------------------------------------------------------------------------
+namespace {
+constexpr double kFar = 100000;
+
+// Liang-Barsky: false when nothing of the segment lies inside the box.
+bool ClipSegment(double& x1, double& y1, double& x2, double& y2) {
+  double t0 = 0, t1 = 1, dx = x2 - x1, dy = y2 - y1;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {x1 + kFar, kFar - x1, y1 + kFar, kFar - y1};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    double t = q[i] / p[i];
+    if (p[i] < 0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+    if (t0 > t1) return false;
+  }
+  double ox = x1, oy = y1;
+  x1 = ox + t0 * dx;
+  y1 = oy + t0 * dy;
+  x2 = ox + t1 * dx;
+  y2 = oy + t1 * dy;
+  return true;
+}
+
+// Sutherland-Hodgman against the same box.
+std::vector<Point> ClipPolygon(const std::vector<Point>& in) {
+  std::vector<Point> poly = in;
+  for (int edge = 0; edge < 4 && !poly.empty(); ++edge) {
+    auto inside = [edge](const Point& p) {
+      switch (edge) {
+        case 0: return p.x >= -kFar;
+        case 1: return p.x <= kFar;
+        case 2: return p.y >= -kFar;
+        default: return p.y <= kFar;
+      }
+    };
+    auto cross = [edge](const Point& a, const Point& b) {
+      double bound = (edge == 0 || edge == 2) ? -kFar : kFar;
+      double t = (edge < 2) ? (bound - a.x) / (static_cast<double>(b.x) - a.x)
+                            : (bound - a.y) / (static_cast<double>(b.y) - a.y);
+      return Point{static_cast<float>(a.x + t * (b.x - a.x)), static_cast<float>(a.y + t * (b.y - a.y))};
+    };
+    std::vector<Point> out;
+    for (size_t i = 0; i < poly.size(); ++i) {
+      const Point& cur = poly[i];
+      const Point& prev = poly[(i + poly.size() - 1) % poly.size()];
+      if (inside(cur)) {
+        if (!inside(prev)) out.push_back(cross(prev, cur));
+        out.push_back(cur);
+      } else if (inside(prev)) {
+        out.push_back(cross(prev, cur));
+      }
+    }
+    poly = std::move(out);
+  }
+  return poly;
+}
+
+bool Finite(float v) { return std::isfinite(v); }
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// 5. The painter
+// ---------------------------------------------------------------------------
+Painter::~Painter() {
+  if (cr_) cairo_destroy(cr_);
+  if (surface_) cairo_surface_destroy(surface_);
+}
+
+void Painter::Resize(int width, int height) {
+  if (cr_) cairo_destroy(cr_);
+  if (surface_) cairo_surface_destroy(surface_);
+  width_ = std::max(width, 1);
+  height_ = std::max(height, 1);
+  surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_, height_);
+  cr_ = cairo_create(surface_);
+  scale_ = std::min(static_cast<double>(width_) / kCanvasWidth, static_cast<double>(height_) / kCanvasHeight);
+  offsetX_ = std::floor((width_ - kCanvasWidth * scale_) / 2);
+  offsetY_ = std::floor((height_ - kCanvasHeight * scale_) / 2);
+  Reset();
+}
+
+void Painter::Reset() {
+  cairo_identity_matrix(cr_);
+  cairo_reset_clip(cr_);
+  SetColour(cr_, kBackground);
+  cairo_paint(cr_);
+  next_ = 0;
+}
+
+void Painter::Update(const Canvas& canvas) {
+  if (!cr_) return;
+  if (next_ < canvas.First()) {
+    Reset();
+    next_ = canvas.First();
+  }
+  for (; next_ < canvas.End(); ++next_) Paint(canvas.At(next_));
+  cairo_surface_flush(surface_);
+}
+
+bool Painter::WritePng(const std::string& path) const {
+  return surface_ && cairo_surface_write_to_png(surface_, path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+void Painter::Paint(const Op& op) {
+  cairo_t* cr = cr_;
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  if (op.kind == OpKind::Clear) {
+    SetColour(cr, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    return;
+  }
+  cairo_translate(cr, offsetX_, offsetY_);
+  cairo_scale(cr, scale_, scale_);
+  cairo_rectangle(cr, 0, 0, kCanvasWidth, kCanvasHeight);
+  cairo_clip(cr);
+  cairo_set_line_width(cr, op.width);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+
+  for (const Point& p : op.pts) {
+    if (!Finite(p.x) || !Finite(p.y)) {
+      cairo_restore(cr);
+      return;
+    }
+  }
+
+  switch (op.kind) {
+    case OpKind::Line: {
+      double x1 = op.pts[0].x, y1 = op.pts[0].y, x2 = op.pts[1].x, y2 = op.pts[1].y;
+      if (ClipSegment(x1, y1, x2, y2)) {
+        cairo_move_to(cr, x1, y1);
+        cairo_line_to(cr, x2, y2);
+        SetColour(cr, op.colour);
+        cairo_stroke(cr);
+      }
+      break;
+    }
+    case OpKind::Box:
+    case OpKind::FillBox: {
+      std::vector<Point> rect = {op.pts[0], {op.pts[1].x, op.pts[0].y}, op.pts[1], {op.pts[0].x, op.pts[1].y}};
+      rect = ClipPolygon(rect);
+      if (rect.empty()) break;
+      cairo_move_to(cr, rect[0].x, rect[0].y);
+      for (size_t i = 1; i < rect.size(); ++i) cairo_line_to(cr, rect[i].x, rect[i].y);
+      cairo_close_path(cr);
+      if (op.kind == OpKind::FillBox) {
+        SetColour(cr, op.fill);
+        cairo_fill_preserve(cr);
+      }
+      cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+      SetColour(cr, op.colour);
+      cairo_stroke(cr);
+      break;
+    }
+    case OpKind::Ellipse:
+    case OpKind::FillEllipse: {
+      double cx = op.pts[0].x, cy = op.pts[0].y, rx = std::fabs(op.r), ry = std::fabs(op.r * op.aspect);
+      if (!std::isfinite(rx) || !std::isfinite(ry) || rx > kFar || ry > kFar) break;
+      if (cx + rx < -kFar || cx - rx > kFar || cy + ry < -kFar || cy - ry > kFar) break;
+      bool whole = op.start == op.end;
+      double a0 = 2 * M_PI * op.start, a1 = 2 * M_PI * op.end;
+      if (a1 < a0) a1 += 2 * M_PI;
+      if (op.kind == OpKind::FillEllipse && !whole) cairo_move_to(cr, cx, cy);
+      cairo_save(cr);
+      cairo_translate(cr, cx, cy);
+      cairo_scale(cr, std::max(rx, 1e-3), std::max(ry, 1e-3));
+      if (whole) cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+      else cairo_arc(cr, 0, 0, 1, a0, a1);
+      cairo_restore(cr);
+      if (op.kind == OpKind::FillEllipse) {
+        cairo_close_path(cr);
+        SetColour(cr, op.fill);
+        cairo_fill_preserve(cr);
+      }
+      SetColour(cr, op.colour);
+      cairo_stroke(cr);
+      break;
+    }
+    case OpKind::Polyline: {
+      for (size_t i = 0; i + 1 < op.pts.size(); ++i) {
+        double x1 = op.pts[i].x, y1 = op.pts[i].y, x2 = op.pts[i + 1].x, y2 = op.pts[i + 1].y;
+        if (!ClipSegment(x1, y1, x2, y2)) continue;
+        // Joined where consecutive segments meet, so thick corners stay round.
+        double cx, cy;
+        if (!cairo_has_current_point(cr)) cairo_move_to(cr, x1, y1);
+        cairo_get_current_point(cr, &cx, &cy);
+        if (cx != x1 || cy != y1) cairo_move_to(cr, x1, y1);
+        cairo_line_to(cr, x2, y2);
+      }
+      SetColour(cr, op.colour);
+      cairo_stroke(cr);
+      break;
+    }
+    case OpKind::Polygon: {
+      std::vector<Point> poly = ClipPolygon(op.pts);
+      if (poly.empty()) break;
+      cairo_move_to(cr, poly[0].x, poly[0].y);
+      for (size_t i = 1; i < poly.size(); ++i) cairo_line_to(cr, poly[i].x, poly[i].y);
+      cairo_close_path(cr);
+      SetColour(cr, op.fill);
+      cairo_fill_preserve(cr);
+      SetColour(cr, op.colour);
+      cairo_stroke(cr);
+      break;
+    }
+    case OpKind::Text: {
+      double x = op.pts[0].x, y = op.pts[0].y;
+      if (std::fabs(x) > kFar || std::fabs(y) > kFar || !op.font || op.size <= 0) break;
+      double cellW = op.size * op.xs, cellH = op.size * op.ys;
+      if (cellW <= 0 || cellH <= 0) break;
+      cairo_set_font_face(cr, op.font->face);
+      cairo_matrix_t m;
+      cairo_matrix_init_scale(&m, cellW, cellH);
+      cairo_set_font_matrix(cr, &m);
+      cairo_font_extents_t fe;
+      cairo_font_extents(cr, &fe);
+      double ascentShare = (fe.ascent + fe.descent) > 0 ? fe.ascent / (fe.ascent + fe.descent) : 0.88;
+      double baseline = y + cellH * ascentShare;
+      SetColour(cr, op.colour);
+      for (const std::string& c : SplitChars(op.text)) {
+        const char* glyph = (op.font->scriptL && c == "l") ? "ℓ" : c.c_str();
+        cairo_move_to(cr, x, baseline);
+        cairo_show_text(cr, glyph);
+        x += IsHalfWidth(c) ? cellW / 2 : cellW;
+      }
+      break;
+    }
+    case OpKind::Clear:
+      break;
+  }
+  cairo_new_path(cr);
+  cairo_restore(cr);
+}
+
+}  // namespace rt::detail
