@@ -35,6 +35,7 @@ const FontFace& LookupFont(const std::string& name, bool bold, bool italic);
 enum class OpKind { Line, Box, FillBox, Ellipse, FillEllipse, Polyline, Polygon, Text, Clear };
 
 struct Op {
+  explicit Op(OpKind k) : kind(k) {}
   OpKind kind;
   float width = 1;           // pen width
   int colour = 0;

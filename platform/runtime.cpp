@@ -4,7 +4,11 @@
 // remembered polyline point and the canvas. Every call first raises any
 // arithmetic fault the lesson left pending, then records its operation (on
 // the canvas and in the trace) and lets the backend show it.
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <chrono>
 #include <ctime>
 
@@ -171,7 +175,7 @@ void SetFontItalic(bool on) {
 // ---------------------------------------------------------------------------
 void DrawLine(float x1, float y1, float x2, float y2, int colour, std::source_location loc) {
   CheckArithmetic(loc);
-  Op op{OpKind::Line};
+  Op op(OpKind::Line);
   op.colour = detail::CheckedColour(colour, loc);
   op.pts = {{x1, y1}, {x2, y2}};
   Emit(std::move(op), "line " + N(x1) + " " + N(y1) + " " + N(x2) + " " + N(y2) + " " + N(colour));
@@ -179,7 +183,7 @@ void DrawLine(float x1, float y1, float x2, float y2, int colour, std::source_lo
 
 void DrawBox(float x1, float y1, float x2, float y2, int colour, std::source_location loc) {
   CheckArithmetic(loc);
-  Op op{OpKind::Box};
+  Op op(OpKind::Box);
   op.colour = detail::CheckedColour(colour, loc);
   op.pts = {{x1, y1}, {x2, y2}};
   Emit(std::move(op), "box " + N(x1) + " " + N(y1) + " " + N(x2) + " " + N(y2) + " " + N(colour));
@@ -187,7 +191,7 @@ void DrawBox(float x1, float y1, float x2, float y2, int colour, std::source_loc
 
 void FillBox(float x1, float y1, float x2, float y2, int border, int fill, std::source_location loc) {
   CheckArithmetic(loc);
-  Op op{OpKind::FillBox};
+  Op op(OpKind::FillBox);
   op.colour = detail::CheckedColour(border, loc);
   op.fill = detail::CheckedColour(fill, loc);
   op.pts = {{x1, y1}, {x2, y2}};
@@ -198,7 +202,7 @@ void FillBox(float x1, float y1, float x2, float y2, int border, int fill, std::
 void DrawEllipse(float cx, float cy, float r, int colour, float aspect, float start, float end,
                  std::source_location loc) {
   CheckArithmetic(loc);
-  Op op{OpKind::Ellipse};
+  Op op(OpKind::Ellipse);
   op.colour = detail::CheckedColour(colour, loc);
   op.pts = {{cx, cy}};
   op.r = r;
@@ -212,7 +216,7 @@ void DrawEllipse(float cx, float cy, float r, int colour, float aspect, float st
 void FillEllipse(float cx, float cy, float r, int colour, int fill, float aspect, float start, float end,
                  std::source_location loc) {
   CheckArithmetic(loc);
-  Op op{OpKind::FillEllipse};
+  Op op(OpKind::FillEllipse);
   op.colour = detail::CheckedColour(colour, loc);
   op.fill = detail::CheckedColour(fill, loc);
   op.pts = {{cx, cy}};
@@ -239,7 +243,7 @@ void CheckPointCount(size_t n, size_t least, const std::source_location& loc) {
 void DrawPolyline(const std::vector<Point>& pts, int colour, std::source_location loc) {
   CheckArithmetic(loc);
   CheckPointCount(pts.size(), 2, loc);
-  Op op{OpKind::Polyline};
+  Op op(OpKind::Polyline);
   op.colour = detail::CheckedColour(colour, loc);
   op.pts = pts;
   S().polylinePoint = pts.back();
@@ -249,7 +253,7 @@ void DrawPolyline(const std::vector<Point>& pts, int colour, std::source_locatio
 void FillPolygon(const std::vector<Point>& pts, int colour, int fill, std::source_location loc) {
   CheckArithmetic(loc);
   CheckPointCount(pts.size(), 2, loc);
-  Op op{OpKind::Polygon};
+  Op op(OpKind::Polygon);
   op.colour = detail::CheckedColour(colour, loc);
   op.fill = detail::CheckedColour(fill, loc);
   op.pts = pts;
@@ -276,7 +280,7 @@ void DrawSymbolText(float x, float y, std::string_view text, float xs, float ys,
   CheckArithmetic(loc);
   detail::State& s = S();
   if (!s.font) s.font = &detail::LookupFont(s.face, s.bold, s.italic);
-  Op op{OpKind::Text};
+  Op op(OpKind::Text);
   op.colour = detail::CheckedColour(colour, loc);
   op.pts = {{x, y}};
   op.font = s.font;
@@ -291,7 +295,7 @@ void DrawSymbolText(float x, float y, std::string_view text, float xs, float ys,
 
 void ClearScreen(std::source_location loc) {
   CheckArithmetic(loc);
-  Emit(Op{OpKind::Clear}, "cls");
+  Emit(Op(OpKind::Clear), "cls");
 }
 
 // ---------------------------------------------------------------------------
