@@ -129,7 +129,7 @@ TEST_P(AngleArcTest, DrawsArcsInsideTheRadius) {
   std::vector<TraceOp> arcs = Ops("ellipse");
   ASSERT_EQ(arcs.size(), GetParam().radii.size());
   for (size_t i = 0; i < arcs.size(); ++i) {
-    // cx cy r colour aspect start end: from ray 2 (up, 0.75) to ray 1 (right, 1).
+    // centre, radius, colour, axis ratio, start, end: from ray 2 (up, 0.75) to ray 1 (right, 1).
     EXPECT_EQ(arcs[i].v[0], 200);
     EXPECT_EQ(arcs[i].v[1], 200);
     EXPECT_EQ(arcs[i].v[2], GetParam().radii[i]);
@@ -152,7 +152,7 @@ TEST_F(AngleMarkTest, ZeroCountFillsASector) {
   DrawAngleMark();
   std::vector<TraceOp> sectors = Ops("fillellipse");
   ASSERT_EQ(sectors.size(), 1u);
-  // cx cy r colour fill aspect start end
+  // centre, radius, colour, fill, axis ratio, start, end
   EXPECT_EQ(sectors[0].v[2], 30);
   EXPECT_EQ(sectors[0].v[3], 0);
   EXPECT_EQ(sectors[0].v[4], 5);
