@@ -301,6 +301,18 @@ void Painter::Paint(const Op& op) {
       if (!std::isfinite(rx) || !std::isfinite(ry) || rx > kFar || ry > kFar) break;
       if (cx + rx < -kFar || cx - rx > kFar || cy + ry < -kFar || cy - ry > kFar) break;
       bool whole = op.start == op.end;
+      if (whole && 2 * rx < op.width && 2 * ry < op.width) {
+        // A circle smaller than the pen is a dot (the dotted lines are made
+        // of them); cairo's stroke of so small a path leaves a hole in it.
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_scale(cr, rx + op.width / 2, ry + op.width / 2);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
+        SetColour(cr, op.colour);
+        cairo_fill(cr);
+        break;
+      }
       double a0 = 2 * M_PI * op.start, a1 = 2 * M_PI * op.end;
       if (a1 < a0) a1 += 2 * M_PI;
       if (op.kind == OpKind::FillEllipse && !whole) cairo_move_to(cr, cx, cy);

@@ -244,3 +244,19 @@ TEST(Random, SameSeedSameNumbersInRange) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Dots, ACircleSmallerThanThePenIsASolidDot) {
+  rt::HeadlessSession s;
+  rt::SetDrawWidth(5);
+  rt::FillEllipse(100.5f, 100.5f, 0.5f, 3, 3);
+  rt::DrawEllipse(200.3f, 100.7f, 0.5f, 5);
+  EXPECT_EQ(s.ColourAt(100, 100), 3);
+  EXPECT_EQ(s.ColourAt(101, 101), 3);
+  EXPECT_EQ(s.ColourAt(200, 100), 5);
+  EXPECT_EQ(s.ColourAt(200, 101), 5);
+  EXPECT_EQ(s.ColourAt(106, 100), 15);
+}
+
+}  // namespace
