@@ -1,0 +1,73 @@
+// corvel_play.h - plays the corvel program headless with a key script and
+// reads back its trace: texts, drawing operations, pauses and entries.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace corvel_test {
+
+struct Play {
+  int status = -1;
+  std::vector<std::string> lines;  // the trace, one event a line
+};
+
+// Runs `lessonplay corvel --keys KEYS --trace FILE` from program start.
+Play PlayCorvel(const std::string& keys);
+
+// A step of topics 3-5 and the keys that play it through.
+struct Step {
+  const char* name;
+  const char* topic;  // the main menu's item
+  const char* item;   // the bar's item
+  const char* beats;  // the keys from the step's start to its end
+  int pauses;         // the waits for a key it shows on the way
+  const char* bar;    // its topic's bar text
+  const char* last;   // the bar's last item
+};
+const std::vector<Step>& AllSteps();
+const Step& StepNamed(const std::string& name);
+// The step played from program start to its end, back to the main menu
+// and out: "TOPIC Enter ITEM Enter BEATS LAST Enter 7 Enter". Played once
+// per test program and kept; the step's own run is AfterEntry(play, 1).
+const Play& PlayedStep(const std::string& name);
+
+struct Text {
+  float x = 0;
+  float y = 0;
+  int colour = 0;
+  std::string text;
+};
+
+// A text line of the trace ("text X Y C KIND TEXT"); false for other lines.
+bool ParseText(const std::string& line, Text& out);
+std::vector<Text> TextsOf(const std::vector<std::string>& lines);
+
+// What ran after the n-th entry (0-based) up to the next entry: one run of
+// a step or one showing of a screen, ended by the next number typed.
+std::vector<std::string> AfterEntry(const Play& play, int n);
+int EntryCount(const Play& play);
+
+int CountLines(const std::vector<std::string>& lines, const std::string& exact);
+int CountPrefix(const std::vector<std::string>& lines, const std::string& prefix);
+std::vector<std::string> WithPrefix(const std::vector<std::string>& lines, const std::string& prefix);
+// The numbers after the first `skip` words of a trace line.
+std::vector<float> NumbersOf(const std::string& line, int skip);
+
+// What a step run drew up to its bar, without the pen-width changes (a run
+// that starts with the pen already at the width it sets traces no change)
+// and without the number then typed at the bar.
+std::vector<std::string> StepDrawing(const std::vector<std::string>& run);
+
+// Whether the texts after the last pause of `run` put `bar` on the bottom
+// strip: the step ended and its bar was written under the finished screen.
+bool EndsAtBar(const std::vector<std::string>& run, const std::string& bar);
+
+// Whether two lists of numbers agree within `tolerance`.
+bool Near(const std::vector<float>& a, const std::vector<float>& b, float tolerance);
+
+// Whether a text stands at (x, y) within half a pixel (x < 0: anywhere on
+// that line; y < 0: anywhere) in `colour` with exactly `text`.
+bool HasText(const std::vector<Text>& texts, float x, float y, int colour, const std::string& text);
+
+}  // namespace corvel_test
