@@ -182,6 +182,11 @@ TEST(CorvelTopic1, LineAndPlaneGrowAboutTheirMiddle) {
       }
     }
   }
+  // The line part erases right of x 400 only, so its heading stays; the
+  // plane part clears everything and writes its heading again each frame.
+  EXPECT_EQ(p.Count("fillbox 400 0 2160 1800 15 15"), 13);
+  EXPECT_EQ(p.Count("text 40 30 3 formula <直線>"), 1);
+  EXPECT_EQ(p.Count("text 40 30 3 formula <平面>"), 14);
   // Frame 12 reaches thousands of pixels past the screen.
   EXPECT_NEAR(half * 27, 2361, 1);
   // The closing screen: the first plane with the segment 1-2 on it.
