@@ -9,7 +9,7 @@
 namespace corvel {
 
 namespace {
-constexpr float kBaseAspect = 1.0f / 3;
+constexpr float kBaseEllipseRatio = 1.0f / 3;
 float R3;  // the prism's height foot: its distance from vertex 1
 
 // One frame of the row, its caption placed `captionRise` above its top.
@@ -72,10 +72,10 @@ void DrawCylinder() {
   XYs.Cell(4, 9, 12);
   XYs.Cell(5, 4.5f, 3);
   XYs.Cell(6, 4.5f, 12);
-  rt::FillEllipse(X_A(5), Y_A(5), R1, 0, 13, kBaseAspect);
+  rt::FillEllipse(X_A(5), Y_A(5), R1, 0, 13, kBaseEllipseRatio);
   // The side covers the back half of the bottom, which is then dotted.
   XYs.Plane({1, 2, 4, 3, 1}, 13, 13);
-  rt::FillEllipse(X_A(6), Y_A(6), R1, 0, 15, kBaseAspect);
+  rt::FillEllipse(X_A(6), Y_A(6), R1, 0, 15, kBaseEllipseRatio);
   XYs.Segment(1, 3, 0);
   XYs.Segment(2, 4, 0);
   DrawBaseHalf(-1, 5);
@@ -105,7 +105,7 @@ void DrawCone() {
   R2 = PointDistance(6, 1);
   R1 = 5 * SIZE;
   MarkAngle(6, 1, 2, 0, R2, 13, 0, "", CCC1, 1);
-  rt::FillEllipse(X_A(5), Y_A(5), R1, 13, 13, kBaseAspect);
+  rt::FillEllipse(X_A(5), Y_A(5), R1, 13, 13, kBaseEllipseRatio);
   DrawBaseHalf(-1, 5);
   DrawBaseHalf(1, 1);
 }
@@ -125,7 +125,7 @@ void ShowHeightsOfSolids() {
   DrawCylinder();
   Pause();
   MarkHeight(5, 6, [] {
-    rt::DrawEllipse(X_A(6), Y_A(6), R1, 0, kBaseAspect);
+    rt::DrawEllipse(X_A(6), Y_A(6), R1, 0, kBaseEllipseRatio);
     DrawDot(6, 3);
   });
   Pause();

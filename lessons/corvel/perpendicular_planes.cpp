@@ -18,10 +18,12 @@ void SetCrossedPlanesPoints() {
   XYs.Along(2, 31, R1, -10);
   XYs.Along(3, 32, R1, -10);
   XYs.Along(4, 32, R1, 170);
-  XYs.Along(5, 31, R1, 90);
-  XYs.Along(6, 31, R1, -90);
-  XYs.Along(7, 32, R1, -90);
-  XYs.Along(8, 32, R1, 90);
+  // P's edges through 31 and 32 stand exactly upright: a trace of a slope
+  // left by the rounded PI would throw their crossings with Q's edges far off.
+  XYs.Set(5, X_A(31), Y_A(31) - R1);
+  XYs.Set(6, X_A(31), Y_A(31) + R1);
+  XYs.Set(7, X_A(32), Y_A(32) + R1);
+  XYs.Set(8, X_A(32), Y_A(32) - R1);
   XYs.Crossing(9, 32, 4, 31, 5);
   XYs.Crossing(10, 32, 7, 31, 2);
   ZX0 = X_A(31);

@@ -47,7 +47,11 @@ TEST(Topic4Perpendicular, BothPlanesAreFilledAlikeAndToldApartByOutlines) {
   EXPECT_EQ(CountPrefix(run, "polygon 13 13 "), 2);
   auto outlines = WithPrefix(run, "polyline 0 ");
   ASSERT_GE(outlines.size(), 3u);
-  EXPECT_EQ(NumbersOf(outlines[0], 2).size(), 12u) << "P: 32-8-5-6-7-10";
+  auto p = NumbersOf(outlines[0], 2);
+  ASSERT_EQ(p.size(), 12u) << "P: 32-8-5-6-7-10";
+  // P's back edge ends visibly where it meets Q's front edge, at Q's corner 2.
+  EXPECT_NEAR(p[10], 887.27f, 0.05f);
+  EXPECT_NEAR(p[11], 381.26f, 0.05f);
 }
 
 TEST(Topic4Problem5, AnswerMarksAreDrawnEightPixelsWide) {
