@@ -114,6 +114,31 @@ TEST(Topic3SetSquares, SecondAnimationStandsBothUprightTogetherAndReturnsOnTheEi
   EXPECT_FALSE(Near(SetSquares(frames[18], 13)[0], s2[0], 0.1f));
 }
 
+int SweptPathDots(const std::vector<std::string>& frame) {
+  int dots = 0;
+  for (const auto& line : WithPrefix(frame, "fillellipse ")) {
+    auto v = NumbersOf(line, 1);
+    dots += v[2] == 0.5f && v[3] == 7;
+  }
+  return dots;
+}
+
+TEST(Topic3SetSquares, EveryKeyButOneTurnsTheSetSquareAndLeavesAPathOfDots) {
+  Play play = PlayCorvel("3 Enter 2 Enter a 2 Enter 1 1 Space*6 4 Enter 7 Enter");
+  ASSERT_EQ(play.status, 0);
+  auto frames = Frames(AfterEntry(play, 1));
+  std::vector<float> previous;
+  for (int k = 0; k <= 3; ++k) {
+    auto square = SetSquares(frames[k], 9);
+    ASSERT_EQ(square.size(), 1u) << k;
+    EXPECT_NE(square[0], previous) << "key " << k << " turned it";
+    previous = square[0];
+  }
+  // No path at 180; at 190 dots at 180, 183, 186 and 189 degrees.
+  EXPECT_EQ(SweptPathDots(frames[0]), 0);
+  EXPECT_EQ(SweptPathDots(frames[1]), 4);
+}
+
 TEST(Topic3SetSquares, KeyOneEndsTheFirstAnimationWithTheSetSquareFlat) {
   auto run = AfterEntry(PlayedStep("set squares"), 1);
   auto frames = Frames(run);
