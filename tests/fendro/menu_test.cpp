@@ -1,0 +1,121 @@
+// The Fendro main menu, the goal screens and the ranges of the two bars.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "tests/fendro/fendro_play.h"
+
+namespace fendro_test {
+namespace {
+
+TEST(FendroMainMenu, ShowsPanelTitleItemsAndPrompt) {
+  Play run = PlayFendro("");
+  EXPECT_EQ(run.Count("fillbox 22 10 1342 610 15 10"), 1);
+  EXPECT_EQ(run.Count(kMenuTitle), 1);
+  const Text items[] = {{44, 120, 13, "1　いろいろな立体"}, {44, 180, 15, "2　正多面体"}, {44, 240, 13, "3　"},
+                        {44, 300, 15, "4　"}, {44, 360, 13, "5　終了"}};
+  for (const Text& item : items) EXPECT_TRUE(run.Has(item)) << item.text;
+  EXPECT_TRUE(run.Has({816, 648, 0, "番号を入力して下さい。"}));
+}
+
+TEST(FendroMainMenu, FiveEndsTheProgramWithTheMenuStillOnScreen) {
+  Play run = PlayFendro("5 Enter");
+  EXPECT_EQ(run.status, 0);
+  ASSERT_FALSE(run.lines.empty());
+  EXPECT_EQ(run.lines.back(), "end menu");
+  EXPECT_EQ(run.Count(kFullClear), 1);  // the menu's own
+}
+
+struct RefusedCase {
+  const char* keys;
+  int fullClears;  // the menu's, twice, and one more for a blank item
+};
+
+class FendroMenuRefuses : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(FendroMenuRefuses, DrawsTheWholeMenuAgainAndStartsNoTopic) {
+  Play run = PlayFendro(GetParam().keys);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.Count(kMenuTitle), 2);
+  EXPECT_EQ(run.Count("fillbox 22 10 1342 610 15 10"), 2);
+  EXPECT_EQ(run.Count(kFullClear), GetParam().fullClears);
+  EXPECT_FALSE(run.Has({44, 240, 3, "<めあて>"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(OutOfRangeAndBlankItems, FendroMenuRefuses,
+                         ::testing::Values(RefusedCase{"0 Enter", 2}, RefusedCase{"6 Enter", 2},
+                                           RefusedCase{"Enter", 2}, RefusedCase{"3 Enter", 3},
+                                           RefusedCase{"4 Enter", 3}));
+
+struct GoalCase {
+  const char* keys;
+  const char* goal;
+  const char* bar;
+};
+
+class FendroGoalScreen : public ::testing::TestWithParam<GoalCase> {};
+
+TEST_P(FendroGoalScreen, StandsAboveTheTopicBarWithoutAPause) {
+  Play screen = PlayFendro(GetParam().keys).LastScreen();
+  EXPECT_TRUE(screen.Has({44, 240, 3, "<めあて>"}));
+  EXPECT_TRUE(screen.Has({44, 305, 0, GetParam().goal}));
+  EXPECT_EQ(screen.Count(GetParam().bar), 1);
+  EXPECT_EQ(screen.Count("pause"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothTopics, FendroGoalScreen,
+    ::testing::Values(GoalCase{"1 Enter", "いろいろな立体を比較し、共通点やちがいを調べよう。", kTopic1Bar},
+                      GoalCase{"2 Enter", "正多面体の意味を知り、特徴を調べよう。", kTopic2Bar}));
+
+struct BarCase {
+  const char* keys;
+  const char* bar;
+  int bars;        // times the bar text is drawn
+  int fullClears;  // menu, topic, and one per step run
+};
+
+class FendroBarRefuses : public ::testing::TestWithParam<BarCase> {};
+
+TEST_P(FendroBarRefuses, AsksAgainWithTheScreenUnchanged) {
+  Play run = PlayFendro(GetParam().keys);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.Count(GetParam().bar), GetParam().bars);
+  EXPECT_EQ(run.Count(kFullClear), GetParam().fullClears);
+  // After the refused entry only the strip is erased and the bar drawn again.
+  Play last = run.LastScreen();
+  auto refused = std::find_if(last.lines.rbegin(), last.lines.rend(),
+                              [](const std::string& l) { return l.rfind("entry ", 0) == 0; });
+  ASSERT_NE(refused, last.lines.rend());
+  for (auto it = last.lines.rbegin(); it != refused; ++it) {
+    EXPECT_TRUE(it->rfind("polygon", 0) != 0 && it->rfind("line", 0) != 0) << *it;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothBars, FendroBarRefuses,
+    ::testing::Values(BarCase{"1 Enter 9 Enter", kTopic1Bar, 2, 2}, BarCase{"1 Enter 0 Enter", kTopic1Bar, 2, 2},
+                      BarCase{"1 Enter Enter", kTopic1Bar, 2, 2},
+                      BarCase{"1 Enter 7 Enter Space*4 9 Enter", kTopic1Bar, 3, 3},
+                      BarCase{"2 Enter 7 Enter", kTopic2Bar, 2, 2}, BarCase{"2 Enter 0 Enter", kTopic2Bar, 2, 2},
+                      BarCase{"2 Enter 3 Enter Space*3 7 Enter", kTopic2Bar, 3, 3}));
+
+TEST(FendroBars, LastItemsReturnToTheMenuWhichEndsOnFive) {
+  const struct {
+    const char* keys;
+    int menus;
+  } cases[] = {{"1 Enter 8 Enter 5 Enter", 2}, {"2 Enter 6 Enter 5 Enter", 2}, {"1 Enter 8 Enter 2 Enter 6 Enter 5 Enter", 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    Play run = PlayFendro(c.keys);
+    EXPECT_EQ(run.status, 0);
+    ASSERT_FALSE(run.lines.empty());
+    EXPECT_EQ(run.lines.back(), "end menu");
+    EXPECT_EQ(run.Count(kMenuTitle), c.menus);
+    EXPECT_EQ(run.Count("fillbox 22 10 1342 610 15 10"), c.menus);
+  }
+}
+
+}  // namespace
+}  // namespace fendro_test

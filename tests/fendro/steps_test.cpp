@@ -1,0 +1,95 @@
+// Every step of both topics, played from the main menu: it reaches its bar
+// without the error screen after exactly its pauses, and chosen twice in a
+// row it draws the same screen. The facts of each step (its texts, places,
+// colours and beats) are tabled per topic in topic1_test.cpp and
+// topic2_test.cpp.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+
+#include "tests/fendro/fendro_play.h"
+
+namespace fendro_test {
+namespace {
+
+struct StepCase {
+  const char* name;
+  int topic;
+  int step;
+  int pauses;  // any-key pauses before the step returns to its bar
+};
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
+
+
+const StepCase kSteps[] = {
+    {"SortSolids", 1, 1, 12},         {"Polyhedron", 1, 2, 21},       {"BasesFacesVertices", 1, 3, 12},
+    {"RegularPrismPyramid", 1, 4, 10}, {"Exercise2", 1, 5, 8},         {"Exercise3", 1, 6, 5},
+    {"Exercise4Sphere", 1, 7, 4},      {"CompareRegular", 2, 1, 8},    {"DefineRegular", 2, 2, 9},
+    {"Bipyramid", 2, 3, 3},            {"PolyhedraTable", 2, 4, 16},   {"EulerCheckTable", 2, 5, 6},
+};
+
+std::string StepKeys(const StepCase& c) {
+  return std::to_string(c.step) + " Enter Space*" + std::to_string(c.pauses);
+}
+
+const char* BarOf(const StepCase& c) { return c.topic == 1 ? kTopic1Bar : kTopic2Bar; }
+
+std::vector<std::string> Drawing(const Play& screen) {
+  std::vector<std::string> lines;
+  for (const std::string& l : screen.lines) {
+    if (l.rfind("width ", 0) != 0) lines.push_back(l);
+  }
+  return lines;
+}
+
+class FendroStep : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(FendroStep, RunsFromTheMenuToItsBarAfterItsPauses) {
+  const StepCase& c = GetParam();
+  Play run = PlayFendro(std::to_string(c.topic) + " Enter " + StepKeys(c));
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(std::count_if(run.lines.begin(), run.lines.end(),
+                          [](const std::string& l) { return l.rfind("error", 0) == 0; }),
+            0);
+  Play step = run.LastScreen();
+  EXPECT_EQ(step.Count("pause"), c.pauses);
+  // The bar comes back after the last pause, with the step's screen above it.
+  auto lastPause = std::find(step.lines.rbegin(), step.lines.rend(), "pause");
+  auto bar = std::find(step.lines.rbegin(), step.lines.rend(), BarOf(c));
+  ASSERT_NE(bar, step.lines.rend());
+  EXPECT_LT(bar, lastPause);
+  EXPECT_EQ(step.Count(BarOf(c)), 1);
+}
+
+TEST_P(FendroStep, ChosenTwiceInARowDrawsTheSameScreen) {
+  const StepCase& c = GetParam();
+  Play run = PlayFendro(std::to_string(c.topic) + " Enter " + StepKeys(c) + " " + StepKeys(c));
+  std::vector<Play> screens = run.Screens();
+  ASSERT_GE(screens.size(), 2u);
+  // Pen-width lines are left out: the trace writes only changes, and the
+  // width before the first run is the bar's, before the second the step's.
+  std::vector<std::string> first = Drawing(screens[screens.size() - 2].UpTo(BarOf(c)));
+  std::vector<std::string> second = Drawing(screens.back().UpTo(BarOf(c)));
+  ASSERT_EQ(first.back(), BarOf(c));
+  auto differ = std::mismatch(first.begin(), first.end(), second.begin(), second.end());
+  EXPECT_TRUE(differ.first == first.end() && differ.second == second.end())
+      << "first difference at line " << differ.first - first.begin() << ": "
+      << (differ.first == first.end() ? "(end)" : *differ.first) << " | "
+      << (differ.second == second.end() ? "(end)" : *differ.second);
+}
+
+TEST_P(FendroStepFacts, WritesEachTextInItsPlaceColourAndBeat) {
+  Play step = PlayFendro(GetParam().keys).LastScreen();
+  for (const Fact& f : GetParam().facts) {
+    SCOPED_TRACE(f.text.text + " at y " + std::to_string(f.text.y));
+    EXPECT_EQ(step.PausesBefore(f.text), f.pauses);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothTopics, FendroStep, ::testing::ValuesIn(kSteps),
+                         [](const ::testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace fendro_test
