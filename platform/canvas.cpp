@@ -197,6 +197,19 @@ std::vector<Point> ClipPolygon(const std::vector<Point>& in) {
 }
 
 bool Finite(float v) { return std::isfinite(v); }
+
+// Text keeps grey smoothing (never colour fringes: it is drawn on every
+// colour of the palette), whatever the desktop's font settings say.
+const cairo_font_options_t* TextOptions() {
+  static cairo_font_options_t* options = [] {
+    cairo_font_options_t* o = cairo_font_options_create();
+    cairo_font_options_set_antialias(o, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(o, CAIRO_HINT_METRICS_OFF);
+    return o;
+  }();
+  return options;
+}
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -259,6 +272,10 @@ void Painter::Paint(const Op& op) {
   cairo_set_line_width(cr, op.width);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  // Shapes are not smoothed: the lessons erase by drawing the same shape
+  // again in the background colour, which only leaves nothing behind when
+  // both cover exactly the same pixels.
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
 
   for (const Point& p : op.pts) {
     if (!Finite(p.x) || !Finite(p.y)) {
@@ -364,13 +381,15 @@ void Painter::Paint(const Op& op) {
       double cellW = op.size * op.xs, cellH = op.size * op.ys;
       if (cellW <= 0 || cellH <= 0) break;
       cairo_set_font_face(cr, op.font->face);
+      cairo_set_font_options(cr, TextOptions());
       cairo_matrix_t m;
       cairo_matrix_init_scale(&m, cellW, cellH);
       cairo_set_font_matrix(cr, &m);
       cairo_font_extents_t fe;
       cairo_font_extents(cr, &fe);
-      double ascentShare = (fe.ascent + fe.descent) > 0 ? fe.ascent / (fe.ascent + fe.descent) : 0.88;
-      double baseline = y + cellH * ascentShare;
+      // The em square fills the cell's height; the baseline lies the face's
+      // ascent below the cell's top.
+      double baseline = y + std::min(fe.ascent, cellH);
       SetColour(cr, op.colour);
       for (const std::string& c : SplitChars(op.text)) {
         const char* glyph = (op.font->scriptL && c == "l") ? "ℓ" : c.c_str();

@@ -260,3 +260,23 @@ TEST(Dots, ACircleSmallerThanThePenIsASolidDot) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Erasing, RedrawingInTheBackgroundColourLeavesNothing) {
+  rt::HeadlessSession s;
+  rt::SetDrawWidth(3);
+  rt::FillBox(16, 657, 496, 693, 13, 4);
+  rt::FillEllipse(307.3f, 411.6f, 4, 5, 5);
+  rt::DrawLine(10.5f, 20.25f, 400.7f, 333.1f, 0);
+  rt::FillBox(0, 657, 992, 720, 15, 15);
+  rt::FillEllipse(307.3f, 411.6f, 4, 15, 15);
+  rt::DrawLine(10.5f, 20.25f, 400.7f, 333.1f, 15);
+  for (int y = 0; y < 720; y += 1) {
+    for (int x = 0; x < 1000; x += 1) {
+      ASSERT_EQ(s.ColourAt(x, y), 15) << x << "," << y;
+    }
+  }
+}
+
+}  // namespace
