@@ -276,6 +276,9 @@ void Painter::Paint(const Op& op) {
   // again in the background colour, which only leaves nothing behind when
   // both cover exactly the same pixels.
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+  // A whole-number coordinate names a pixel: a one-pixel line at x = 340
+  // colours the column 340, a three-pixel one the columns 339 to 341.
+  if (op.kind != OpKind::Text) cairo_translate(cr, 0.5, 0.5);
 
   for (const Point& p : op.pts) {
     if (!Finite(p.x) || !Finite(p.y)) {

@@ -97,7 +97,9 @@ TEST_F(FormulaTextTest, EachCharacterTableRowSetsItsGlyphOrStrokesAndAdvance) {
     EXPECT_EQ(Drawn(), row.drawn);
     EXPECT_EQ(X, 100 + row.advance);
     EXPECT_EQ(Y, 200);
-    if (!row.font.empty()) EXPECT_EQ(FontBeforeFirstDrawing(), row.font);
+    if (!row.font.empty()) {
+      EXPECT_EQ(FontBeforeFirstDrawing(), row.font);
+    }
   }
 }
 

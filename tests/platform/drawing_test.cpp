@@ -280,3 +280,22 @@ TEST(Erasing, RedrawingInTheBackgroundColourLeavesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Pixels, AWholeCoordinateNamesThePixelColumnOrRow) {
+  rt::HeadlessSession s;
+  rt::SetDrawWidth(1);
+  rt::DrawLine(340, 100, 340, 200, 0);
+  EXPECT_EQ(s.ColourAt(340, 150), 0);
+  EXPECT_EQ(s.ColourAt(339, 150), 15);
+  EXPECT_EQ(s.ColourAt(341, 150), 15);
+  rt::SetDrawWidth(3);
+  rt::DrawLine(100, 400, 300, 400, 0);
+  EXPECT_EQ(s.ColourAt(200, 399), 0);
+  EXPECT_EQ(s.ColourAt(200, 401), 0);
+  EXPECT_EQ(s.ColourAt(200, 398), 15);
+  EXPECT_EQ(s.ColourAt(200, 402), 15);
+}
+
+}  // namespace
