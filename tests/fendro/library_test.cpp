@@ -255,13 +255,20 @@ TEST_F(FendroLibrary, HyperbolaStepsOverZero) {
   GY2 = 400;
   SIZE = 20;
   CCC3 = 1;
-  IROIRO = 1;
   AA = 1;
   AA2 = 5;
+  AAA_S = "";
   for (float from : {0.0f, -5.0f}) {
+    SCOPED_TRACE(from);
+    IROIRO = 1;
+    BAIX = 0;  // the graph routine takes 0 as 1
+    BAIY = 0;
     AA1 = from;
-    PlotFunctionCurve();
+    EXPECT_NO_THROW(DrawFunctionGraph());
     EXPECT_NO_THROW(rt::CheckArithmetic());
+    // The curve's last point in the plane is at its right end, about (5, 1/5).
+    EXPECT_NEAR(X, 400, 0.1);
+    EXPECT_NEAR(Y, 196, 0.1);
   }
 }
 
