@@ -33,7 +33,13 @@ class WindowBackend : public Backend {
       return false;
     }
     std::string t(title);
-    window_ = SDL_CreateWindow(t.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kCanvasWidth, kCanvasHeight,
+    // Made as large as the desktop allows, so that the window fills the
+    // screen even where no window manager honours the maximised flag.
+    SDL_Rect area{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kCanvasWidth, kCanvasHeight};
+    if (SDL_GetDisplayUsableBounds(0, &area) != 0) {
+      area = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kCanvasWidth, kCanvasHeight};
+    }
+    window_ = SDL_CreateWindow(t.c_str(), area.x, area.y, area.w, area.h,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
       std::fprintf(stderr, "error: cannot open a window: %s\n", SDL_GetError());
