@@ -299,3 +299,18 @@ TEST(Pixels, AWholeCoordinateNamesThePixelColumnOrRow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Text, AnUnknownFaceFallsBackToTheGothicFace) {
+  rt::HeadlessSession s;
+  rt::SetFontName("No Such Face");
+  rt::SetFontSize(16);
+  testing::internal::CaptureStderr();
+  rt::DrawSymbolText(100, 100, "■", 2, 2, 0);
+  std::string warning = testing::internal::GetCapturedStderr();
+  EXPECT_NE(warning.find("No Such Face"), std::string::npos);
+  EXPECT_EQ(s.ColourAt(116, 116), 0);
+}
+
+}  // namespace
