@@ -107,14 +107,8 @@ void DrawRegularTriangularPrismFigure() { DrawPrism(7, -30); }
 void DrawTriangularPyramidFigure() { DrawPyramid(6.4f, -15); }
 void DrawRegularTriangularPyramidFigure() { DrawPyramid(7, -30); }
 
-void DrawRegularQuadPyramidFigure() {
-  BuildSquareBaseWithApex(3, 13);
-  FillFace({1, 2, 6}, 0, 13);
-  FillFace({2, 3, 6}, 0, 11);
-  DrawHiddenEdgeBetween(4, 6, 5);
-  DrawHiddenEdgeBetween(4, 3, 7);
-  DrawHiddenEdgeBetween(4, 1, 9);
-}
+// The shared quadrilateral pyramid with the square base's shallower depth.
+void DrawRegularQuadPyramidFigure() { DrawBoxConstruction({3, 13, 5.5f, true}); }
 
 void DrawUprightCylinderFigure() {
   PlaceTemplatePoint(0, 4.5f, 7.5f);
