@@ -113,6 +113,9 @@ void DrawDottedArc() {
   for (II = D1; II <= D2; II = II + HABA) {
     ArcPointAt(II);
     rt::FillEllipse(ZX, ZY, 0.5f, rt::Cint(CCC2), rt::Cint(CCC2));
+    // A spacing that does not move the parameter on (0, negative, or too
+    // small to change it) would draw dots for ever: it is an illegal call.
+    if (!(II + HABA > II)) rt::RaiseError(rt::kIllegalFunctionCall);
   }
   ArcPointAt((D1 + D2) / 2);
 

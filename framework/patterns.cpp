@@ -133,6 +133,7 @@ void RunStepPromptLoop(const std::function<void()>& drawFrame, const std::functi
 }
 
 void RunKeyPacedFrames(float& var, float from, float to, float step, const std::function<void()>& frame) {
+  if (!(step != 0)) rt::RaiseError(rt::kIllegalFunctionCall);  // would never reach `to`
   for (var = from; step >= 0 ? var <= to : var >= to; var = var + step) {
     frame();
     Pause();
@@ -178,6 +179,11 @@ void DrawItemPlate(float x, float y, std::string_view number) {
 }
 
 void DrawCaptionPlate(std::string_view heading, std::string_view number, float gap) {
+  DrawHeadingPlate(heading);
+  DrawItemPlate(XI2 + gap, YI1, number);
+}
+
+void DrawHeadingPlate(std::string_view heading) {
   X = XI0;
   Y = YI1;
   HABA = 396;
@@ -188,5 +194,4 @@ void DrawCaptionPlate(std::string_view heading, std::string_view number, float g
   A_S = std::string(heading);
   DrawTextCell();
   StoreCursor();
-  DrawItemPlate(XI2 + gap, YI1, number);
 }

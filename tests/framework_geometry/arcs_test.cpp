@@ -381,3 +381,20 @@ INSTANTIATE_TEST_SUITE_P(Sides, ArcLabelTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+TEST_F(ArcTest, ASpacingThatNeverAdvancesIsAnIllegalCallNotAHang) {
+  for (float haba : {0.0f, -5.0f}) {
+    SetChord(100, 300, 300, 300, 20, -1);
+    HABA = haba;
+    try {
+      DrawDottedArc();
+      ADD_FAILURE() << "no error for HABA " << haba;
+    } catch (const rt::RuntimeError& e) {
+      EXPECT_EQ(e.number, rt::kIllegalFunctionCall);
+    }
+  }
+}
+
+}  // namespace

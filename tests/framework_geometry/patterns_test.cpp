@@ -274,6 +274,16 @@ TEST_F(PatternTest, KeyPacedFramesPauseAfterEveryFrame) {
   EXPECT_EQ(pauses, 3);
 }
 
+TEST_F(PatternTest, KeyPacedFramesWithAZeroStepAreAnIllegalCall) {
+  float k = 0;
+  try {
+    RunKeyPacedFrames(k, 1, 5, 0, [] {});
+    ADD_FAILURE() << "no error";
+  } catch (const rt::RuntimeError& e) {
+    EXPECT_EQ(e.number, rt::kIllegalFunctionCall);
+  }
+}
+
 TEST_F(PatternTest, FigureAreaErasesCoverTheFrame) {
   GX1 = 100;
   GY1 = 50;
