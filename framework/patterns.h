@@ -110,6 +110,8 @@ void DrawPointMarker(float x, float y, int colour, std::string_view letter, floa
 // (XI0, YI1), 396 x 50 (text 0, border 3, fill 13; stores), then the item
 // plate `gap` to its right (DrawItemPlate; stores).
 void DrawCaptionPlate(std::string_view heading, std::string_view number, float gap = 30);
+// The heading plate alone, for a step that places its item plate elsewhere.
+void DrawHeadingPlate(std::string_view heading);
 // The item plate alone at (x, y): 40 x 50 (120 wide for a two-part number
 // such as "3(1)"), text 13, border 4, fill 3; stores.
 void DrawItemPlate(float x, float y, std::string_view number);
