@@ -1,0 +1,42 @@
+// benrith_play.h - Benrith played headless from a key script, and the
+// lines its menus and bars write.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tests/support/lesson_trace.h"
+
+namespace benrith_test {
+
+using testing_support::LessonTrace;
+
+inline LessonTrace PlayBenrith(const std::string& keys) {
+  return LessonTrace::Play(LESSONPLAY_PATH, "benrith", keys);
+}
+
+inline constexpr const char* kMenuTitle = "text 264 30 15 formula ＜Benrith　メニュー＞";
+inline constexpr const char* kMenuPrompt = "text 816 648 0 plain 番号を入力して下さい。";
+inline constexpr const char* kTopic1Bar = "text 16 666 0 plain  ①P206Q　②説明　③問1　④問2　⑤問4　⑥問5　⑦終了";
+inline constexpr const char* kTopic2Bar = "text 16 666 0 plain P208 基本の問題 ①1　②2,3　③4　④5　⑤終了";
+
+// A text of a step and the pauses before it (x < 0: anywhere on its line,
+// for a text that follows another on the same line).
+struct Fact {
+  float x;
+  float y;
+  int colour;
+  const char* text;
+  int pauses;
+};
+
+// The facts of one step, played from program start with `keys`.
+struct StepFacts {
+  const char* name;
+  const char* keys;
+  std::vector<Fact> facts;
+};
+inline void PrintTo(const StepFacts& s, std::ostream* os) { *os << s.name; }
+
+}  // namespace benrith_test

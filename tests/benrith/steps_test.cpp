@@ -1,0 +1,88 @@
+// Every step of topics 1 and 2, played from the main menu: it reaches its
+// bar without the error screen after exactly its pauses, and chosen twice
+// in a row it draws the same screen from its own full clear.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "tests/benrith/benrith_play.h"
+
+namespace benrith_test {
+namespace {
+
+struct StepCase {
+  const char* name;
+  int topic;
+  int item;
+  int pauses;
+};
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
+
+const StepCase kSteps[] = {
+    {"PyramidShadows", 1, 1, 14},   {"CylinderViews", 1, 2, 12},      {"Exercise1Answers", 1, 3, 7},
+    {"Exercise2Answers", 1, 4, 9},  {"Exercise4Answers", 1, 5, 2},    {"Exercise5Answers", 1, 6, 4},
+    {"PentagonalPrism", 2, 1, 11},  {"TurnedFigureAndNet", 2, 2, 11}, {"ConeNet", 2, 3, 9},
+    {"SolidsFromDrawings", 2, 4, 4},
+};
+
+std::string StepKeys(const StepCase& c) {
+  return std::to_string(c.item) + " Enter Space*" + std::to_string(c.pauses);
+}
+
+const char* BarOf(const StepCase& c) { return c.topic == 1 ? kTopic1Bar : kTopic2Bar; }
+
+class BenrithStep : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(BenrithStep, RunsFromTheMenuToItsBarAfterItsPauses) {
+  const StepCase& c = GetParam();
+  LessonTrace run = PlayBenrith(std::to_string(c.topic) + " Enter " + StepKeys(c));
+  EXPECT_EQ(run.status, 0);
+  EXPECT_TRUE(std::none_of(run.lines.begin(), run.lines.end(),
+                           [](const std::string& l) { return l.rfind("error", 0) == 0; }));
+  LessonTrace step = run.LastScreen();
+  EXPECT_EQ(step.Count("pause"), c.pauses);
+  // The bar comes once, after the last pause, under the finished screen.
+  auto lastPause = std::find(step.lines.rbegin(), step.lines.rend(), "pause");
+  auto bar = std::find(step.lines.rbegin(), step.lines.rend(), BarOf(c));
+  ASSERT_NE(bar, step.lines.rend());
+  EXPECT_LT(bar, lastPause);
+  EXPECT_EQ(step.Count(BarOf(c)), 1);
+}
+
+TEST_P(BenrithStep, ChosenTwiceInARowDrawsTheSameScreen) {
+  const StepCase& c = GetParam();
+  LessonTrace run = PlayBenrith(std::to_string(c.topic) + " Enter " + StepKeys(c) + " " + StepKeys(c));
+  std::vector<LessonTrace> screens = run.Screens();
+  ASSERT_GE(screens.size(), 2u);
+  std::vector<std::string> first = screens[screens.size() - 2].UpTo(BarOf(c)).Drawing();
+  std::vector<std::string> second = screens.back().UpTo(BarOf(c)).Drawing();
+  ASSERT_EQ(first.back(), BarOf(c));
+  auto differ = std::mismatch(first.begin(), first.end(), second.begin(), second.end());
+  EXPECT_TRUE(differ.first == first.end() && differ.second == second.end())
+      << "first difference at line " << differ.first - first.begin() << ": "
+      << (differ.first == first.end() ? "(end)" : *differ.first) << " | "
+      << (differ.second == second.end() ? "(end)" : *differ.second);
+}
+
+// Each step after another step of its topic draws what it draws first.
+TEST_P(BenrithStep, AfterEveryOtherStepOfItsTopicDrawsTheSameScreen) {
+  const StepCase& c = GetParam();
+  std::string keys = std::to_string(c.topic) + " Enter " + StepKeys(c);
+  for (const StepCase& other : kSteps) {
+    if (other.topic == c.topic && other.item != c.item) keys += " " + StepKeys(other) + " " + StepKeys(c);
+  }
+  // Screens: the menu, the topic's landing, then the steps in turn.
+  std::vector<LessonTrace> screens = PlayBenrith(keys).Screens();
+  ASSERT_GE(screens.size(), 3u);
+  const std::vector<std::string> first = screens[2].UpTo(BarOf(c)).Drawing();
+  for (size_t k = 4; k < screens.size(); k += 2) {
+    EXPECT_EQ(screens[k].UpTo(BarOf(c)).Drawing(), first) << "after the step of screen " << k - 1;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothTopics, BenrithStep, ::testing::ValuesIn(kSteps),
+                         [](const ::testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace benrith_test
