@@ -10,7 +10,7 @@
 // Index
 //   1. Main menu, goal screen and the bars of topics 1 and 2   (main_menu.cpp)
 //   2. Topic 1 steps      (pyramid_shadows.cpp, cylinder_views.cpp,
-//                          solids_of_drawings_p206.cpp, square_prism_views.cpp,
+//                          drawings_of_three_solids.cpp, square_prism_views.cpp,
 //                          cut_box.cpp, pyramid_facing_light.cpp)
 //   3. Topic 2 steps      (pentagonal_prism.cpp, turned_figure_and_cylinder_net.cpp,
 //                          cone_net.cpp, solids_read_from_drawings.cpp)
