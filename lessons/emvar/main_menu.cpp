@@ -11,24 +11,14 @@
 
 namespace emvar {
 
-namespace {
-
-// The menu jumps by the leading number of the typed text, not by its value:
-// "2/2" (value 1) opens topic 2, and "8/2" (value 4, in range) names no
-// item and runs on into topic 1, the line after the jump.
-int LandingOfTypedText() {
-  const float leading = rt::Val(AINP_S);
-  if (leading < 0.5f || leading >= 4.5f) return 0;
-  return rt::Cint(leading);
-}
-
-}  // namespace
-
 void RunEmvarMainMenu() {
   const std::vector<std::string> items = {"1　面の動き", "2　展開図", "3　おうぎ形の中心角", "4　", "5　終了"};
   for (;;) {
-    RunMainMenuScreen(items);
-    switch (LandingOfTypedText()) {
+    switch (RunMainMenuScreen(items)) {
+      case 1:
+        ShowFaceMotionGoal();
+        RunFaceMotionTopic();
+        break;
       case 2:
         ShowNetsGoal();
         RunNetsTopic();
@@ -36,11 +26,7 @@ void RunEmvarMainMenu() {
       case 3:
         RunConeSectorTopic();
         break;
-      case 4:  // the blank item: the menu again
-        break;
-      default:
-        ShowFaceMotionGoal();
-        RunFaceMotionTopic();
+      default:  // the blank item 4: the menu again
         break;
     }
   }

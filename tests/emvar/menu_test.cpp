@@ -90,10 +90,11 @@ INSTANTIATE_TEST_SUITE_P(
                       MenuCase{"1 Enter", 1, 2, kGoal},
                       MenuCase{"2 Enter", 1, 2, "角柱・角錐・円柱・円錐の展開図を調べよう。"},
                       MenuCase{"3 Enter", 1, 2, "円錐の展開図で、側面のおうぎ形の中心角を求めよう。"},
-                      // In range by value, but the jump goes by the leading number:
-                      // 2/2 opens topic 2, and 8/2 names no item and runs on into topic 1.
-                      MenuCase{"2 / 2 Enter", 1, 2, "角柱・角錐・円柱・円錐の展開図を調べよう。"},
-                      MenuCase{"8 / 2 Enter", 1, 2, kGoal}));
+                      // A typed fraction opens the item of its value: 2/2 is item 1,
+                      // 8/2 the blank item 4.
+                      MenuCase{"2 / 2 Enter", 1, 2, kGoal},
+                      MenuCase{"8 / 2 Enter", 2, 3, nullptr},
+                      MenuCase{"3 / 2 Enter", 2, 2, nullptr}));
 
 TEST(EmvarMainMenu, FractionWorthFiveEndsTheProgram) {
   Play run = PlayEmvar("1 0 / 2 Enter");
