@@ -2,6 +2,9 @@
 // lines its menus and bars write.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -38,5 +41,24 @@ struct StepFacts {
   std::vector<Fact> facts;
 };
 inline void PrintTo(const StepFacts& s, std::ostream* os) { *os << s.name; }
+
+// Instantiated per topic with its table of facts (the test: steps_test.cpp).
+class BenrithStepFacts : public ::testing::TestWithParam<StepFacts> {};
+
+// Numbers of a trace operation against the expected ones, within `tolerance`.
+inline bool Near(const std::vector<float>& got, const std::vector<float>& want, float tolerance = 0.15f) {
+  if (got.size() != want.size()) return false;
+  for (size_t i = 0; i < got.size(); ++i) {
+    if (std::fabs(got[i] - want[i]) > tolerance) return false;
+  }
+  return true;
+}
+
+inline int CountNear(const std::vector<std::vector<float>>& ops, const std::vector<float>& want,
+                     float tolerance = 0.15f) {
+  int n = 0;
+  for (const auto& op : ops) n += Near(op, want, tolerance);
+  return n;
+}
 
 }  // namespace benrith_test

@@ -81,6 +81,14 @@ TEST_P(BenrithStep, AfterEveryOtherStepOfItsTopicDrawsTheSameScreen) {
   }
 }
 
+TEST_P(BenrithStepFacts, WritesEachTextInItsPlaceColourAndBeat) {
+  LessonTrace step = PlayBenrith(GetParam().keys).LastScreen();
+  for (const Fact& f : GetParam().facts) {
+    SCOPED_TRACE(std::string(f.text) + " at y " + std::to_string(f.y));
+    EXPECT_EQ(step.PausesBefore(f.x, f.y, f.colour, f.text), f.pauses);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothTopics, BenrithStep, ::testing::ValuesIn(kSteps),
                          [](const ::testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
 

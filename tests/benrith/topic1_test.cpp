@@ -11,16 +11,6 @@
 namespace benrith_test {
 namespace {
 
-class Topic1Facts : public ::testing::TestWithParam<StepFacts> {};
-
-TEST_P(Topic1Facts, WritesEachTextInItsPlaceColourAndBeat) {
-  LessonTrace step = PlayBenrith(GetParam().keys).LastScreen();
-  for (const Fact& f : GetParam().facts) {
-    SCOPED_TRACE(std::string(f.text) + " at y " + std::to_string(f.y));
-    EXPECT_EQ(step.PausesBefore(f.x, f.y, f.colour, f.text), f.pauses);
-  }
-}
-
 const StepFacts kTopic1[] = {
     {"PyramidShadows",
      "1 Enter 1 Enter Space*14",
@@ -89,22 +79,8 @@ const StepFacts kTopic1[] = {
       {111, 260, 0, "垂直になるように置く。", 4}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Topic1, Topic1Facts, ::testing::ValuesIn(kTopic1),
+INSTANTIATE_TEST_SUITE_P(Topic1, BenrithStepFacts, ::testing::ValuesIn(kTopic1),
                          [](const ::testing::TestParamInfo<StepFacts>& info) { return std::string(info.param.name); });
-
-bool Near(const std::vector<float>& got, const std::vector<float>& want, float tolerance = 0.15f) {
-  if (got.size() != want.size()) return false;
-  for (size_t i = 0; i < got.size(); ++i) {
-    if (std::fabs(got[i] - want[i]) > tolerance) return false;
-  }
-  return true;
-}
-
-int CountNear(const std::vector<std::vector<float>>& ops, const std::vector<float>& want, float tolerance = 0.15f) {
-  int n = 0;
-  for (const auto& op : ops) n += Near(op, want, tolerance);
-  return n;
-}
 
 // The two placements share apex, apex shadow and the foot of the height:
 // the height is drawn twice on the same pixels; the turned pyramid's shadow

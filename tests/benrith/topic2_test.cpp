@@ -10,16 +10,6 @@
 namespace benrith_test {
 namespace {
 
-class Topic2Facts : public ::testing::TestWithParam<StepFacts> {};
-
-TEST_P(Topic2Facts, WritesEachTextInItsPlaceColourAndBeat) {
-  LessonTrace step = PlayBenrith(GetParam().keys).LastScreen();
-  for (const Fact& f : GetParam().facts) {
-    SCOPED_TRACE(std::string(f.text) + " at y " + std::to_string(f.y));
-    EXPECT_EQ(step.PausesBefore(f.x, f.y, f.colour, f.text), f.pauses);
-  }
-}
-
 const StepFacts kTopic2[] = {
     {"PentagonalPrism",
      "2 Enter 1 Enter Space*11",
@@ -63,7 +53,7 @@ const StepFacts kTopic2[] = {
      {{30, 130, 7, "(1)", 0}, {685, 100, 7, "(2)", 0}, {355, 130, 5, "三角柱", 2}, {955, 100, 5, "球", 4}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Topic2, Topic2Facts, ::testing::ValuesIn(kTopic2),
+INSTANTIATE_TEST_SUITE_P(Topic2, BenrithStepFacts, ::testing::ValuesIn(kTopic2),
                          [](const ::testing::TestParamInfo<StepFacts>& info) { return std::string(info.param.name); });
 
 // Every step opens with the heading plate at (40, 30) and its item plate:
@@ -99,14 +89,6 @@ INSTANTIATE_TEST_SUITE_P(
         Plates{"ConeNet", "2 Enter 3 Enter Space*9", {kHeading, "fillbox 466 30 506 80 4 3"}},
         Plates{"SolidsFromDrawings", "2 Enter 4 Enter Space*4", {kHeading, "fillbox 466 30 506 80 4 3"}}),
     [](const auto& info) { return std::string(info.param.name); });
-
-bool Near(const std::vector<float>& got, const std::vector<float>& want, float tolerance = 0.15f) {
-  if (got.size() != want.size()) return false;
-  for (size_t i = 0; i < got.size(); ++i) {
-    if (std::fabs(got[i] - want[i]) > tolerance) return false;
-  }
-  return true;
-}
 
 TEST(PentagonalPrism, OnlyTheLetterBIsWrittenAgainAfterTheTopFace) {
   LessonTrace step = PlayBenrith("2 Enter 1 Enter Space*11").LastScreen();
