@@ -38,7 +38,9 @@ void Points::Divide(int i, int a, int b) {
   Set(i, {(C2 * x(a) + C1 * x(b)) / (C1 + C2), (C2 * y(a) + C1 * y(b)) / (C1 + C2)});
 }
 
-float Points::Distance(int a, int b) { return std::sqrt((x(b) - x(a)) * (x(b) - x(a)) + (y(b) - y(a)) * (y(b) - y(a))); }
+float Points::Distance(int a, int b) {
+  return std::sqrt((x(b) - x(a)) * (x(b) - x(a)) + (y(b) - y(a)) * (y(b) - y(a)));
+}
 
 void Points::Fill(std::initializer_list<int> pts, int edge, int fill) {
   std::vector<rt::Point> corners;

@@ -41,12 +41,12 @@ namespace nets {
 // 2. Steps and figures
 // ---------------------------------------------------------------------------
 // Topic 2, "展開図".
-void ShowTriangularPrismNetStep();  // ① 復習正三角柱
-void ShowCylinderNetStep();         // ② 円柱
-void ShowShortestStringStep();      // ③ P203Q
-void ShowSquarePyramidNetStep();    // ④ P204Q, the net unfolded
+void ShowTriangularPrismNetStep();   // ① 復習正三角柱
+void ShowCylinderNetStep();          // ② 円柱
+void ShowShortestStringStep();       // ③ P203Q
+void ShowSquarePyramidNetStep();     // ④ P204Q, the net unfolded
 void ShowHexagonalPyramidNetStep();  // ⑤ 正六角錐
-void ShowConeNetStep();             // ⑥ 円錐
+void ShowConeNetStep();              // ⑥ 円錐
 
 // The equilateral triangular prism (base edges 9 cells) on the caller's grid
 // frame: its net points 1-12 and the folded prism's points at the frame's own
@@ -61,9 +61,9 @@ void DrawUprightCylinderView();
 
 // Topic 3, "おうぎ形の中心角".
 void ShowSectorAngleGoal();
-void RunSectorAngleTopic();          // returns on "④終了"
-void ShowConeAndNetQuestionStep();   // ① P205Q
-void ShowCentralAngleStep();         // ② 中心角
+void RunSectorAngleTopic();           // returns on "④終了"
+void ShowConeAndNetQuestionStep();    // ① P205Q
+void ShowCentralAngleStep();          // ② 中心角
 void ShowProblem2CentralAngleStep();  // ③ 問2
 // The cone of base radius 3 and slant 4 cells with its two dimensions, on
 // the caller's grid frame; leaves X(1..4), Y(1..4) in pixels, CCC1 = CCC2 = 3.
@@ -71,8 +71,7 @@ void DrawLabelledCone();
 // The upright cone from the pixel points 1 (base left), 2 (base right),
 // 3 (base centre), 4 (apex): base radius `rr`, the back half of the base
 // dotted every `backHaba` degrees, dimensions along 1-4 and 1-3.
-void DrawUprightConeWithDimensions(float rr, float backHaba, std::string_view slantLabel,
-                                   std::string_view radiusLabel);
+void DrawUprightConeWithDimensions(float rr, float backHaba, std::string_view slantLabel, std::string_view radiusLabel);
 
 // ---------------------------------------------------------------------------
 // 3. Point helpers and the scratch of these steps
