@@ -1,0 +1,104 @@
+// Every step of topics 3 and 4, played from the main menu: it reaches its
+// bar without the error screen after exactly its pauses, and chosen again,
+// directly or after another step, it draws the same screens.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/benrith_volumes/volumes_play.h"
+
+namespace benrith_volumes_test {
+namespace {
+
+struct StepCase {
+  const char* name;
+  int topic;
+  int step;
+  int pauses;
+};
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
+
+const StepCase kSteps[] = {
+    {"StaircaseVolume", 3, 1, 22}, {"StackedPrism", 3, 2, 11},  {"StackedCylinder", 3, 3, 13},
+    {"PrismAnswers", 3, 4, 7},     {"PyramidFromNet", 4, 1, 18}, {"ConePouring", 4, 2, 22},
+    {"PyramidConeAnswers", 4, 3, 5}, {"ConeFormula", 4, 4, 4},   {"CubeCornerPyramid", 4, 5, 6},
+};
+
+const char* BarOf(const StepCase& c) { return c.topic == 3 ? kPrismBar : kPyramidBar; }
+
+std::string Choose(const StepCase& c) {
+  return " " + std::to_string(c.step) + " Enter Space*" + std::to_string(c.pauses);
+}
+
+// The runs of the steps chosen on the bar, one per choice: from the step's
+// first full clear to the bar drawn under it, without the pen-width and font
+// lines (the trace writes only changes, which depend on what came before).
+std::vector<std::vector<std::string>> StepRuns(const Play& run, const char* bar) {
+  std::vector<std::vector<std::string>> runs;
+  bool inStep = false;
+  int entries = 0;
+  for (const std::string& l : run.lines) {
+    if (l.rfind("entry ", 0) == 0) {
+      if (++entries >= 2) runs.emplace_back();  // the first entry is the menu's
+      inStep = false;
+      continue;
+    }
+    if (runs.empty()) continue;
+    if (l == kFullClear) inStep = true;
+    if (!inStep || l.rfind("width ", 0) == 0 || l.rfind("font ", 0) == 0) continue;
+    runs.back().push_back(l);
+    if (l == bar) inStep = false;
+  }
+  return runs;
+}
+
+void ExpectSameRun(const std::vector<std::string>& first, const std::vector<std::string>& again) {
+  ASSERT_FALSE(first.empty());
+  auto differ = std::mismatch(first.begin(), first.end(), again.begin(), again.end());
+  EXPECT_TRUE(differ.first == first.end() && differ.second == again.end())
+      << "first difference at line " << differ.first - first.begin() << ": "
+      << (differ.first == first.end() ? "(end)" : *differ.first) << " | "
+      << (differ.second == again.end() ? "(end)" : *differ.second);
+}
+
+class VolumeStep : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(VolumeStep, RunsToItsBarAfterExactlyItsPauses) {
+  const StepCase& c = GetParam();
+  Play run = PlayBenrith(std::to_string(c.topic) + " Enter" + Choose(c));
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.CountStarting("error"), 0);
+  Play step = run.AfterLastEntry();
+  EXPECT_EQ(step.Count("pause"), c.pauses);
+  // The bar comes back once, after the last pause, over the finished screen.
+  auto lastPause = std::find(step.lines.rbegin(), step.lines.rend(), "pause");
+  auto bar = std::find(step.lines.rbegin(), step.lines.rend(), BarOf(c));
+  ASSERT_NE(bar, step.lines.rend());
+  EXPECT_LT(bar, lastPause);
+  EXPECT_EQ(step.Count(BarOf(c)), 1);
+
+  // One key fewer and the step is still waiting.
+  Play early = PlayBenrith(StepKeys(c.topic, c.step, c.pauses - 1));
+  EXPECT_EQ(early.AfterLastEntry().Count(BarOf(c)), 0);
+}
+
+TEST_P(VolumeStep, ChosenAgainDrawsTheSameScreens) {
+  const StepCase& c = GetParam();
+  // Another step of the same topic in between.
+  const StepCase& other = c.step == 1 ? kSteps[c.topic == 3 ? 1 : 5] : kSteps[c.topic == 3 ? 0 : 4];
+  Play run = PlayBenrith(std::to_string(c.topic) + " Enter" + Choose(c) + Choose(c) + Choose(other) + Choose(c));
+  EXPECT_EQ(run.status, 0);
+  std::vector<std::vector<std::string>> runs = StepRuns(run, BarOf(c));
+  ASSERT_EQ(runs.size(), 4u);
+  ASSERT_EQ(runs[0].back(), BarOf(c));
+  ExpectSameRun(runs[0], runs[1]);
+  ExpectSameRun(runs[0], runs[3]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Benrith, VolumeStep, ::testing::ValuesIn(kSteps),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace benrith_volumes_test
