@@ -43,25 +43,19 @@ TEST(AldovaMainMenu, EntriesOutOfRangeOrBlankDrawTheMenuAgain) {
   }
 }
 
-// The range is tested on the entry's value, the topic taken from the typed
-// text's leading number: 4/2 opens topic 4, 13/2 (6.5) falls through to
-// topic 1 and 14/2 (7) ends the program.
-TEST(AldovaMainMenu, FractionsAreRangeTestedByValueAndDispatchedByLeadingNumber) {
-  struct Case {
-    const char* typed;
-    const char* same_as;
-  };
+// A typed fraction opens the item of its value, like any entry: 4/2 opens
+// topic 2, 13/2 (6.5) is no item and 14/2 (7) ends the program.
+TEST(AldovaMainMenu, FractionsOpenTheItemOfTheirValue) {
   // The menu's entry and its erase end on this box; the topic follows.
   const char* const kStripErased = "fillbox 416 640 1472 690 15 15";
-  for (const Case c : {Case{"4 / 2 Enter", "4 Enter"}, Case{"1 3 / 2 Enter", "1 Enter"}, Case{"2 / 1 Enter", "2 Enter"}}) {
-    const Trace typed = PlayAldova(c.typed);
-    const Trace plain = PlayAldova(c.same_as);
-    ASSERT_EQ(typed.status, 0) << c.typed;
-    const Trace a = typed.After(kStripErased).WithoutPenState();
-    const Trace b = plain.After(kStripErased).WithoutPenState();
-    ASSERT_FALSE(b.lines.empty()) << c.same_as;
-    EXPECT_EQ(a.lines, b.lines) << c.typed;
-  }
+  const Trace typed = PlayAldova("4 / 2 Enter");
+  const Trace plain = PlayAldova("2 Enter");
+  ASSERT_EQ(typed.status, 0);
+  const Trace a = typed.After(kStripErased).WithoutPenState();
+  const Trace b = plain.After(kStripErased).WithoutPenState();
+  ASSERT_FALSE(b.lines.empty());
+  EXPECT_EQ(a.lines, b.lines);
+  EXPECT_EQ(PlayAldova("1 3 / 2 Enter").Count(kMenuTitle), 2);
   EXPECT_EQ(PlayAldova("1 4 / 2 Enter").lines.back(), "end menu");
 }
 
