@@ -28,7 +28,7 @@ void RunPointPlaneDistanceTopic();
 // ---------------------------------------------------------------------------
 // Shared among the topic files
 // ---------------------------------------------------------------------------
-// Topic 3 steps (line_plane_perpendicular.cpp, set_squares.cpp).
+// Topic 3 steps (line_plane_perpendicular.cpp, pencil_set_squares.cpp).
 void ShowPerpendicularDefinition();   // ① 垂直定義
 void StandPencilWithSetSquares();     // ② 三角定規
 void ShowProblem4Answer();            // ③ 問4
