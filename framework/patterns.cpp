@@ -143,6 +143,16 @@ void RunKeyPacedFrames(float& var, float from, float to, float step, const std::
 // ---------------------------------------------------------------------------
 // 4. Figure helpers
 // ---------------------------------------------------------------------------
+void SetUpFigureFrame(float ggx, float ggy, float yoko, float tate, float size) {
+  GGX = ggx;
+  GGY = ggy;
+  YOKO = yoko;
+  TATE = tate;
+  SIZE = size;
+  CCC2 = 15;
+  DrawGridFrame();
+}
+
 void EraseFigureArea() { rt::FillBox(GX1, GY1, GX2, GY2, 15, 15); }
 
 void EraseFromFrameCorner() { rt::FillBox(GX1, GY1, GX1 + 1760, GY1 + 1800, 15, 15); }

@@ -91,6 +91,11 @@ void RunKeyPacedFrames(float& var, float from, float to, float step, const std::
 // ---------------------------------------------------------------------------
 // 4. Figure helpers
 // ---------------------------------------------------------------------------
+// Every figure is drawn on an invisible grid frame set up just before it:
+// GGX, GGY, YOKO, TATE, SIZE as given, CCC2 = 15, DrawGridFrame (which sets
+// GX0, GY0, GX1, GY1, GX2, GY2 and PI and draws nothing). CCC2 stays 15.
+void SetUpFigureFrame(float ggx, float ggy, float yoko, float tate, float size);
+
 // Figure-area erase over the current grid frame: (GX1, GY1)-(GX2, GY2) in 15.
 void EraseFigureArea();
 // Everything right of and below the frame's top-left corner:

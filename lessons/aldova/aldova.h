@@ -22,6 +22,7 @@
 #include <string_view>
 
 #include "framework/globals.h"
+#include "framework/patterns.h"
 
 namespace aldova {
 
@@ -61,11 +62,9 @@ void WriteTitle(int colour, std::string_view text);
 // then in pixels. Only the points a figure has just set are converted.
 // Every template draws at the current draw width (5 in a step).
 // ---------------------------------------------------------------------------
-// An invisible grid frame through DrawGridFrame (CCC2 = 15): GX0, GY0, GX1,
-// GY1, GX2, GY2 and PI set, nothing drawn.
-void SetUpInvisibleFrame(float ggx, float ggy, float yoko, float tate, float size);
-// The same frame globals computed by hand, without DrawGridFrame (PI keeps
-// the value an earlier frame left).
+// Figures go on the invisible grid frame of SetUpFigureFrame (patterns.h).
+// SetUpFrameByHand computes the same frame globals without DrawGridFrame (PI
+// keeps the value an earlier frame left).
 void SetUpFrameByHand(float ggx, float ggy, float yoko, float tate, float size);
 // Point i at (x, y) in cells, not converted.
 void SetCellPoint(int i, float x, float y);

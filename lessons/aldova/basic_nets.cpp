@@ -17,7 +17,7 @@ namespace {
 // The prism on the right triangle 1-2-3 (legs 8 and 6, the hypotenuse 1-3 at
 // the back), height 10 cm: 3 and 2 lie on the half-ellipse over 1-0.
 void DrawRightTrianglePrism() {
-  SetUpInvisibleFrame(480, 300, 9, 9, 30);
+  SetUpFigureFrame(480, 300, 9, 9, 30);
   SetCellPoint(1, 0, 1);
   SetCellPoint(0, 6, 1);
   ConvertPointsToPixels(0, 1);
@@ -41,7 +41,7 @@ void DrawRightTrianglePrism() {
 // Its net: the lateral rectangle of faces 10, 8 and 6 cm wide, with the two
 // triangles standing on the 8 cm face.
 void DrawRightTrianglePrismNet() {
-  SetUpInvisibleFrame(GX2 + 80, 30, 12, 12, 30);
+  SetUpFigureFrame(GX2 + 80, 30, 12, 12, 30);
   const float columns[] = {0, 5, 9, 12};
   for (int i = 1; i <= 4; ++i) {
     SetCellPoint(i, columns[i - 1], 3);
@@ -67,7 +67,7 @@ void DrawRightTrianglePrismNet() {
 }
 
 void DrawRadius4Height8Cylinder() {
-  SetUpInvisibleFrame(680, 30, 9, 14, 20);
+  SetUpFigureFrame(680, 30, 9, 14, 20);
   SetUprightCylinderCells();
   ConvertPointsToPixels(0, 6);
   R1 = SIZE * 4.5f;
@@ -87,7 +87,7 @@ void DrawRadius4Height8CylinderNet() {
 }
 
 void DrawGeneratrix10Cone() {
-  SetUpInvisibleFrame(560, 50, 6, 6, 40);
+  SetUpFigureFrame(560, 50, 6, 6, 40);
   SetUprightConeCells(6, 1, 4);
   DrawUprightConeView();
   MarkRightAngle(3, 1, 4, 20);
@@ -99,7 +99,7 @@ void DrawGeneratrix10Cone() {
 // The net: the base circle of 2.4 cells under the 216-degree sector of 4
 // cells, which runs from 0.95 of a turn through 0 to 0.55.
 void DrawGeneratrix10ConeNet() {
-  SetUpInvisibleFrame(GX2 + 8, 70, 10, 9, 40);
+  SetUpFigureFrame(GX2 + 8, 70, 10, 9, 40);
   SetConeNetPoints(5, 0, 5, 6.4f, 2.4f, 4, 162, 18, 0.95f, 0.55f);
   DrawConeNet("6cm", "10cm");
   H1 = 0.95f;

@@ -18,7 +18,7 @@ namespace {
 // front) with height 10: 1-2 the front bottom edge, 3 and 4 the right-angle
 // corners at 20 degrees behind 2 and 1, 6 and 5 straight above them.
 void DrawGreenBasePrism() {
-  SetUpInvisibleFrame(80, 100, 9, 6, 40);
+  SetUpFigureFrame(80, 100, 9, 6, 40);
   SetCellPoint(1, 0, 1);
   SetCellPoint(2, 5, 1);
   ConvertPointsToPixels(1, 2);
@@ -43,7 +43,7 @@ void DrawGreenBasePrism() {
 }
 
 void DrawRadius4Cylinder() {
-  SetUpInvisibleFrame(720, 30, 9, 14, 23);
+  SetUpFigureFrame(720, 30, 9, 14, 23);
   SetUprightCylinderCells();
   ConvertPointsToPixels(0, 6);
   R1 = SIZE * 4.5f;
@@ -60,7 +60,7 @@ void DrawRadius4Cylinder() {
 // apex above the middle of the top diagonal, then point 5 moved down to the
 // base centre, the foot of the height.
 void DrawSquarePyramid() {
-  SetUpInvisibleFrame(XI0 + 40, 100, 12, 9, 30);
+  SetUpFigureFrame(XI0 + 40, 100, 12, 9, 30);
   BuildBoxConstruction(3, 8, false);
   SetMidpoint(6, 5, 7);
   SetMidpoint(5, 1, 3);
@@ -86,7 +86,7 @@ void DrawSquarePyramid() {
 // The cone (radius 6 cm, height 10 cm): the base ellipse whole and first, the
 // outline triangle over it, only the back half dotted again.
 void DrawRadius6Cone() {
-  SetUpInvisibleFrame(720, 30, 10, 13, 25);
+  SetUpFigureFrame(720, 30, 10, 13, 25);
   SetCellPoint(1, 0, 3);
   ConvertPointToPixels(1);
   SetCellPoint(2, 10, 3);

@@ -15,7 +15,7 @@ namespace {
 // The triangle ABC: B (1), the right angle C (3) and the apex A (4); point 2
 // is B mirrored across CA, the other end of the cone's base diameter.
 void DrawRightTriangleABC() {
-  SetUpInvisibleFrame(520, 50, 8, 6, 40);
+  SetUpFigureFrame(520, 50, 8, 6, 40);
   SetCellPoint(1, 0, 1);
   SetCellPoint(2, 8, 1);
   SetCellPoint(3, 4, 1);
@@ -45,7 +45,7 @@ void DrawSweptConeOutline() {
 // The net at 0.8 cell a centimetre: the base circle of 3.2 cells and the
 // 288-degree sector of 4 cells from 0.85 of a turn through 0 to 0.65.
 void DrawSweptConeNet() {
-  SetUpInvisibleFrame(GX2 + 8, 70, 10, 11, 35);
+  SetUpFigureFrame(GX2 + 8, 70, 10, 11, 35);
   SetConeNetPoints(5, 0, 5, 7.2f, 3.2f, 4, 126, 54, 0.85f, 0.65f);
   H2 = 0.65f;
   H1 = 0.85f;
@@ -67,7 +67,7 @@ void DrawSweptConeNet() {
 // The cube ABCD-EFGH by the box construction: E (1), F (2), G (3), H (4)
 // below A (5), B (6), C (7), D (8).
 void DrawCubeABCDEFGH() {
-  SetUpInvisibleFrame(720, 150, 13, 15, 30);
+  SetUpFigureFrame(720, 150, 13, 15, 30);
   BuildBoxConstruction(3, 9, true);
   FillPolygonPoints({1, 2, 6, 5}, 0, 13);
   FillPolygonPoints({2, 3, 7, 6}, 0, 11);

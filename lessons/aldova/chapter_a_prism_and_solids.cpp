@@ -14,7 +14,7 @@ namespace {
 // D, E, F (1, 2, 3) on two half-ellipses over the chord 1-0, the top A, B, C
 // (4, 5, 6) five cells above them.
 void SetPrismABCDEFPoints() {
-  SetUpInvisibleFrame(840, 100, 7, 7, 50);
+  SetUpFigureFrame(840, 100, 7, 7, 50);
   SetCellPoint(0, 6, 1);
   SetCellPoint(1, 0, 1);
   ConvertPointsToPixels(0, 1);
@@ -106,7 +106,7 @@ void ShowFourSolidsSorted() {
                           {DrawSphereFigure, "エ", 0}};
   float ggx = 120;
   for (const Solid& s : solids) {
-    SetUpInvisibleFrame(ggx, 275, 10, 15, 20);
+    SetUpFigureFrame(ggx, 275, 10, 15, 20);
     s.draw();
     WriteAtNoStore(GX1 + s.nameDx, GY1, 3, s.name);
     ggx = GX2 + 30;

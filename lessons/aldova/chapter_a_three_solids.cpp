@@ -20,7 +20,7 @@ void WriteScreenTag(std::string_view tag) { WriteAt(XI0, YI1 + 80, 7, tag); }
 
 // Radius 6 cm, height 5 cm: 12 cells wide and 5 high.
 void DrawWideCylinder() {
-  SetUpInvisibleFrame(680, 30, 9, 10, 20);
+  SetUpFigureFrame(680, 30, 9, 10, 20);
   SetCellPoint(1, 0, 3);
   SetCellPoint(2, 12, 3);
   SetCellPoint(3, 0, 8);
@@ -37,7 +37,7 @@ void DrawWideCylinder() {
 // One cell per centimetre: the side rectangle 12 PI cells wide between the
 // two base circles of 6 cells.
 void DrawWideCylinderNet() {
-  SetUpInvisibleFrame(GX1, GY2 + 30, 36, 29, 13);
+  SetUpFigureFrame(GX1, GY2 + 30, 36, 29, 13);
   SetCellPoint(11, 1, 17);
   SetCellPoint(12, X_A(11), 12);
   SetCellPoint(13, X_A(12) + 12 * PI, Y_A(12));
@@ -56,7 +56,7 @@ void DrawWideCylinderNet() {
 // construction the apex 6 is taken from the top corners 5 and 7 before both
 // are reused: 5 as the base centre, 7 as the middle of the front edge.
 void DrawSquarePyramid16() {
-  SetUpInvisibleFrame(600, 350, 10, 9, 30);
+  SetUpFigureFrame(600, 350, 10, 9, 30);
   BuildBoxConstruction(3, 8, false);
   SetMidpoint(6, 5, 7);
   SetMidpoint(5, 1, 3);
@@ -78,7 +78,7 @@ void DrawSquarePyramid16() {
 // The net: the white base square of 4 cells with a face on each side, each
 // face sqrt(21) cells high.
 void DrawSquarePyramid16Net() {
-  SetUpInvisibleFrame(760, 30, 14, 14, 30);
+  SetUpFigureFrame(760, 30, 14, 14, 30);
   R = std::sqrt(21.0f);
   SetCellPoint(11, R, 5);
   SetCellPoint(12, X_A(11) + 4, 5);

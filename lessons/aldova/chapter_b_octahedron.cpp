@@ -15,7 +15,7 @@ namespace {
 // top 5-6-7-8. The octahedron's vertices are the middles of the drawn face
 // diagonals (11 top, 12-15 around, 16 bottom); 21-24 halve the upright edges.
 void BuildCubeAndFaceCentres() {
-  SetUpInvisibleFrame(880, 30, 10, 12, 30);
+  SetUpFigureFrame(880, 30, 10, 12, 30);
   BuildBoxConstruction(2, 9, true);
   SetMidpoint(11, 5, 7);
   SetMidpoint(12, 1, 6);
@@ -51,7 +51,7 @@ void DrawEdgeFromTop(int centre, int edgeA, int edgeB) {
 // The 6 cm square below the cube and the square of its side middles, the
 // pyramid's base (half the big square).
 void DrawHalfSquare() {
-  SetUpInvisibleFrame(GX1, GY2, 10, 6, 30);
+  SetUpFigureFrame(GX1, GY2, 10, 6, 30);
   R = 6;
   SetCellPoint(31, 0, 0);
   SetCellPoint(32, R, 0);

@@ -17,7 +17,7 @@ namespace {
 
 // Radius 2 cells to generatrix 5 cells, as 6 cm to 15 cm.
 void DrawRolledConeView() {
-  SetUpInvisibleFrame(640, 50, 4, 6, 40);
+  SetUpFigureFrame(640, 50, 4, 6, 40);
   SetUprightConeCells(4, 1, std::sqrt(5.0f * 5 - 2 * 2));
   DrawUprightConeView();
   DrawDimensionArc(1, 4, "xcm", -20, -1, 8);
@@ -27,7 +27,7 @@ void DrawRolledConeView() {
 // The base circle O' (1.6 cells) touching circle O (4 cells) from below.
 // R1 and R2 are cells while O is placed, pixels afterwards.
 void SetCirclePoints() {
-  SetUpInvisibleFrame(GX2 + 8, 70, 10, 9, 40);
+  SetUpFigureFrame(GX2 + 8, 70, 10, 9, 40);
   R1 = 1.6f;
   R2 = 4;
   SetCellPoint(0, 5, 0);

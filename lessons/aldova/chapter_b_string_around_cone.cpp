@@ -19,7 +19,7 @@ namespace {
 constexpr float kStringC1 = 5, kStringC2 = 1;
 
 void DrawConeWithString() {
-  SetUpInvisibleFrame(600, 100, 4, 13, 30);
+  SetUpFigureFrame(600, 100, 4, 13, 30);
   SetUprightConeCells(4, 1, std::sqrt(140.0f));
   M = 5;
   A = 4;
@@ -38,7 +38,7 @@ void DrawConeWithString() {
 // The net without markers or dimensions: the base circle and the sector of
 // the generatrix from 1/6 to 1/3 of a turn, straight below its centre.
 void DrawStringConeNet() {
-  SetUpInvisibleFrame(GX2 + 40, 100, 13, 16, 30);
+  SetUpFigureFrame(GX2 + 40, 100, 13, 16, 30);
   SetCellPoint(0, 7, 2);
   ConvertPointToPixels(0);
   SetCellPoint(10, 7, 16);

@@ -85,7 +85,7 @@ void DrawDottedHalf(int a, int b, float takasa, float houkou, float haba, int co
 }
 
 void DrawBandedSphere(float ggx, float ggy, float size, std::string_view radiusLabel) {
-  SetUpInvisibleFrame(ggx, ggy, 4, 4, size);
+  SetUpFigureFrame(ggx, ggy, 4, 4, size);
   R = 2;
   SetCellPoint(1, R, R);
   SetCellPoint(2, X_A(1) - R, R);

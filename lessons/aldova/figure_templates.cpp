@@ -28,15 +28,6 @@ void WriteTitle(int colour, std::string_view text) { WriteAt(XI1, YI1 - 10, colo
 // ---------------------------------------------------------------------------
 // Frames and points
 // ---------------------------------------------------------------------------
-void SetUpInvisibleFrame(float ggx, float ggy, float yoko, float tate, float size) {
-  GGX = ggx;
-  GGY = ggy;
-  YOKO = yoko;
-  TATE = tate;
-  SIZE = size;
-  CCC2 = 15;
-  DrawGridFrame();
-}
 
 void SetUpFrameByHand(float ggx, float ggy, float yoko, float tate, float size) {
   GGX = ggx;

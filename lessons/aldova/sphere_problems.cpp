@@ -11,7 +11,7 @@ namespace aldova {
 void ShowSphereProblemStep() {
   OpenStandardStep();
   WriteTitle(3, "教科書P217 問1 解答");
-  SetUpInvisibleFrame(760, 30, 4, 4, 90);
+  SetUpFigureFrame(760, 30, 4, 4, 90);
   R = 2;
   SetCellPoint(1, R, R);
   SetCellPoint(2, X_A(1) - R, R);
@@ -68,7 +68,7 @@ void MarkRightAngleAtO() {
 void ShowHemisphereProblemStep() {
   OpenStandardStep();
   WriteTitle(3, "教科書P217 問2 解答");
-  SetUpInvisibleFrame(680, 30, 7, 5, 70);
+  SetUpFigureFrame(680, 30, 7, 5, 70);
   R = 3;
   SetCellPoint(0, 3, 1);
   SetCellPoint(1, X_A(0) - R, Y_A(0));

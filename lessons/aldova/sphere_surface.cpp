@@ -14,7 +14,7 @@ void ShowSphereSurfaceStep() {
   WriteTitle(7, "球の表面積は？");
 
   // The cylinder with the sphere inside; 7-9 the sphere's equator.
-  SetUpInvisibleFrame(680, 30, 9, 14, 20);
+  SetUpFigureFrame(680, 30, 9, 14, 20);
   SetUprightCylinderCells();
   SetCellPoint(7, X_A(5), Y_A(0));
   SetCellPoint(8, X_A(1), Y_A(0));

@@ -53,7 +53,7 @@ void ShowHemispherePouringStep() {
   OpenStep(40, 40 + 81, 30);
   WriteAt(XI0, YI1, 3, "教科書P215 Q をやろう。");
 
-  SetUpInvisibleFrame(XI2 + 30, 50, 9, 6, 50);
+  SetUpFigureFrame(XI2 + 30, 50, 9, 6, 50);
   T_A(1) = GX0;
   F_A(1) = GY0;
   T_A(2) = GX1;

@@ -17,14 +17,14 @@ namespace {
 // 135-degree sector of 4 cells. Step ⑥ draws the same figures with its own
 // labels.
 void DrawConeAndNet(std::string_view slantLabel, std::string_view radiusLabel) {
-  SetUpInvisibleFrame(560, 30, 6, 9, 40);
+  SetUpFigureFrame(560, 30, 6, 9, 40);
   SetUprightConeCells(6, 1, std::sqrt(55.0f));
   DrawUprightConeView();
   DrawDimensionArc(1, 4, slantLabel, -20, -1, 8);
   DrawDimensionArc(1, 3, radiusLabel, 0, 1, 5, 40);
 
   Pause();
-  SetUpInvisibleFrame(GX2 + 8, 70, 10, 9, 40);
+  SetUpFigureFrame(GX2 + 8, 70, 10, 9, 40);
   SetConeNetPoints(5, 1.5f, 5, 7, 1.5f, 4, 202.5f, -22.5f, 0.0625f, 0.4375f);
   DrawConeNet(radiusLabel, slantLabel);
 }

@@ -12,7 +12,7 @@ namespace {
 
 // The cylinder's frame and points 0-6 in pixels, R1 = 90.
 void PlaceUprightCylinder() {
-  SetUpInvisibleFrame(680, 30, 9, 14, 20);
+  SetUpFigureFrame(680, 30, 9, 14, 20);
   SetUprightCylinderCells();
   ConvertPointsToPixels(0, 6);
   R1 = SIZE * 4.5f;

@@ -80,7 +80,7 @@ namespace {
 
 // The square prism on its ellipse-placed base: 1-2-3-4 below, 5-8 above.
 void DrawSquarePrism() {
-  SetUpInvisibleFrame(640, 30, 9, 5, 30);
+  SetUpFigureFrame(640, 30, 9, 5, 30);
   SetCellPoint(1, 0, 1);
   SetCellPoint(0, 9, 1);
   ConvertPointToPixels(1);
@@ -108,7 +108,7 @@ void DrawSquarePrism() {
 // Its net: four side faces in a strip 1-5 / 6-10, the top square 13-14 over
 // face 8-9 and the bottom square 11-12 under face 3-4.
 void DrawSquarePrismNet() {
-  SetUpInvisibleFrame(GX1, GY2 + 60, 17, 11, 35);
+  SetUpFigureFrame(GX1, GY2 + 60, 17, 11, 35);
   SetCellPoint(1, 0, 4);
   for (int i = 2; i <= 5; ++i) SetCellPoint(i, X_A(i - 1) + 4, Y_A(i - 1));
   for (int i = 1; i <= 5; ++i) SetCellPoint(5 + i, X_A(i), Y_A(i) + 2);

@@ -21,6 +21,7 @@
 #include <string_view>
 
 #include "framework/globals.h"
+#include "framework/patterns.h"
 
 namespace benrith {
 
@@ -63,8 +64,7 @@ void DrawPentagonalPrism();
 // ---------------------------------------------------------------------------
 // 4. Figure helpers
 // ---------------------------------------------------------------------------
-// An invisible grid frame (CCC2 = 15) of yoko x tate cells at (ggx, ggy).
-void SetUpInvisibleFrame(float ggx, float ggy, float yoko, float tate, float size);
+// Figures go on the invisible grid frame of SetUpFigureFrame (patterns.h).
 
 // Point i of a figure at cell (x, y).
 struct CellPoint {

@@ -24,7 +24,7 @@ void ShowConeNetStep() {
   OpenPage208Step("4");
 
   // The cone: base diameter 1-2 round the centre 3, apex 4.
-  SetUpInvisibleFrame(480, 350, 8, 7, 40);
+  SetUpFigureFrame(480, 350, 8, 7, 40);
   RR = 4;
   H = std::sqrt(6 * 6 - RR * RR);
   p.Cells({{1, 0, 1.5f}, {2, 2 * RR, 1.5f}, {3, RR, 1.5f}, {4, 4, 1.5f + H}});
@@ -39,7 +39,7 @@ void ShowConeNetStep() {
   DottedArcBetween(1, 3, {0, 1, 5, 3, "4cm", 3});
 
   // The net: the base circle round 0 touching the sector round 10.
-  SetUpInvisibleFrame(GX2 + 40, 70, 12, 18, 30);
+  SetUpFigureFrame(GX2 + 40, 70, 12, 18, 30);
   R1 = 4;
   R2 = 6;
   p.Cells({{0, R2, R1}, {10, R2, 2 * R1 + R2}});

@@ -103,7 +103,7 @@ void ConePouringStep() {
   OpenStep(40, 40 + 81, 30);
   WriteAt(XI0, YI1, 3, "円柱の容器は､円錐の容器何杯でいっぱいになる?");
 
-  SetUpInvisibleFrame(150, 100, 14, 19, 30);
+  SetUpFigureFrame(150, 100, 14, 19, 30);
   T_A(1) = XI0;  // the erase box spares the row, which starts at x 580
   F_A(1) = GY1;
   T_A(2) = GX2;
@@ -138,7 +138,7 @@ void ConePouringStep() {
   DrawVesselWater();
   Pause();
 
-  SetUpInvisibleFrame(GX2 + 10, GY1, 20, 10, 30);
+  SetUpFigureFrame(GX2 + 10, GY1, 20, 10, 30);
   for (int i = 1; i <= 3; ++i) {
     X_A(30 + i) = (i - 1) * 7;
     Y_A(30 + i) = 9;

@@ -14,7 +14,7 @@ void ShowExercise4AnswersStep() {
   WriteAt(XI1, YI1 - 10, 3, "教科書P207 問4 解答");
 
   // Front view 1-4, top view 5-8, ground line 11-12.
-  SetUpInvisibleFrame(80, YI1 + 120, 7, 12, 40);
+  SetUpFigureFrame(80, YI1 + 120, 7, 12, 40);
   T_A(1) = GX2;
   F_A(1) = GY1;
   p.Cells({{1, 1, 11}, {2, 1, 7}, {3, 5, 7}, {4, 5, 11}, {5, 1, 5}, {6, 1, 1}, {7, 5, 1}, {8, 5, 5}, {11, 0, 6},
@@ -28,7 +28,7 @@ void ShowExercise4AnswersStep() {
   p.Segment(6, 8, 0);
 
   // The box without the corner above its front base vertex 2.
-  SetUpInvisibleFrame(T_A(1) + 80, F_A(1), 10, 11, 40);
+  SetUpFigureFrame(T_A(1) + 80, F_A(1), 10, 11, 40);
   PlaceBoxVertices({2, 9, 5.5f, -10, 23, true});
   p.Outline({5, 1, 2, 5}, 0);
   p.Outline({2, 3, 7, 8, 5}, 0);

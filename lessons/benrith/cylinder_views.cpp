@@ -53,7 +53,7 @@ void ShowCylinderViewsStep() {
   const Points p = XY();
   OpenStep(XI0, 40, 30);
   WriteAt(XI1, YI1 - 10, 3, "<投影図・立面図・平面図>");
-  SetUpInvisibleFrame(600, 50, 21, 19, 30);
+  SetUpFigureFrame(600, 50, 21, 19, 30);
   for (const CellPoint& c : kScene) p.Cell(c.i, c.x, c.y);
   p.Polar(22, 21, 3 * SIZE, 45);
   p.Polar(23, 21, 3 * SIZE, -25);
@@ -100,7 +100,7 @@ void ShowCylinderViewsStep() {
   WriteLine(3, "投影図");
   WriteOn(0, "…立面図と平面図で表す。");
 
-  SetUpInvisibleFrame(120, YI1 + 60, 9, 11, 30);
+  SetUpFigureFrame(120, YI1 + 60, 9, 11, 30);
   for (const CellPoint& c : kDrawing) p.Cell(c.i, c.x, c.y);
   p.Outline({1, 2, 3, 4, 1}, 0);
   p.Ellipse(5, R1, 0);

@@ -13,7 +13,7 @@ namespace {
 // The frame of projection drawing k (cells of 30 px): saves its right and
 // top edges in T(k), F(k) and writes its tag beside it.
 void SetUpDrawingFrame(int k, float ggx, float ggy, float yoko, float tate, const char* tag) {
-  SetUpInvisibleFrame(ggx, ggy, yoko, tate, 30);
+  SetUpFigureFrame(ggx, ggy, yoko, tate, 30);
   T_A(k) = GX2;
   F_A(k) = GY1;
   WriteAtNoStore(GX1 - 50, GY1, 7, tag);
@@ -60,19 +60,19 @@ void ShowExercise1AnswersStep() {
   p.Hidden(3, 7, 10);
   Pause();
 
-  SetUpInvisibleFrame(T_A(1) + 30, F_A(1), 10, 8, 25);
+  SetUpFigureFrame(T_A(1) + 30, F_A(1), 10, 8, 25);
   DrawBoxConstruction({2, 5, 6.4f, false});
   Pause();
   WriteAtNoStore(GX1 - 40, GY1, 5, "直方体");
   Pause();
 
-  SetUpInvisibleFrame(T_A(2) + 40, F_A(2), 10, 15, 20);
+  SetUpFigureFrame(T_A(2) + 40, F_A(2), 10, 15, 20);
   DrawBoxConstruction({3, 13, 6.4f, true});
   Pause();
   WriteAtNoStore(GX1 - 40, GY1, 5, "四角錐");
   Pause();
 
-  SetUpInvisibleFrame(T_A(3) + 40, F_A(3) + 100, 10, 15, 20);
+  SetUpFigureFrame(T_A(3) + 40, F_A(3) + 100, 10, 15, 20);
   p.Cells({{1, 0, 3}, {2, 9, 3}, {3, 0, 12}, {4, 9, 12}, {5, 4.5f, 3}, {6, 4.5f, 12}});
   R1 = 4.5f * SIZE;
   DrawUprightCylinderView();

@@ -24,15 +24,6 @@ std::vector<rt::Point> PointsOf(const Points& p, std::initializer_list<int> pts)
 
 }  // namespace
 
-void SetUpInvisibleFrame(float ggx, float ggy, float yoko, float tate, float size) {
-  GGX = ggx;
-  GGY = ggy;
-  YOKO = yoko;
-  TATE = tate;
-  SIZE = size;
-  CCC2 = 15;
-  DrawGridFrame();
-}
 
 Points XY() { return {X_A, Y_A}; }
 Points UV() { return {U_A, V_A}; }

@@ -63,7 +63,7 @@ void DrawPentagonalPrism() {
 void ShowPentagonalPrismStep() {
   const Points p = XY();
   OpenPage208Step("1");
-  SetUpInvisibleFrame(840, 100, 6, 8, 50);
+  SetUpFigureFrame(840, 100, 6, 8, 50);
   p.Cells({{1, 0, 1}, {3, 6, 1}});
   PlaceOnBaseEllipse(2, 270);
   PlaceOnBaseEllipse(4, 72);

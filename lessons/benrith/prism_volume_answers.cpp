@@ -20,7 +20,7 @@ void PlaceOffset(int to, int from, float dx, float dy) {
 
 // (1): the right triangular prism, its right angle at the front corner 2.
 void DrawTriangularPrismAnswerFigure() {
-  SetUpInvisibleFrame(80, 100, 6, 9, 40);
+  SetUpFigureFrame(80, 100, 6, 9, 40);
   T_A(1) = GX1;
   F_A(1) = GY2;
   XY().Cell(1, 0, 2);
@@ -49,7 +49,7 @@ void DrawTriangularPrismAnswerFigure() {
 
 // (2): the cylinder of radius 3 cells and height 7 cells.
 void DrawCylinderAnswerFigure() {
-  SetUpInvisibleFrame(680, 100, 12, 12, 30);
+  SetUpFigureFrame(680, 100, 12, 12, 30);
   T_A(2) = GX1;
   F_A(2) = GY2;
   const float cells[6][2] = {{0, 2}, {6, 2}, {0, 9}, {6, 9}, {3, 2}, {3, 9}};
@@ -64,7 +64,7 @@ void DrawCylinderAnswerFigure() {
 
 // (3) lying on a rectangular face, the trapezoid 5-1-2-6 towards the viewer.
 void DrawLyingTrapezoidPrism() {
-  SetUpInvisibleFrame(80, 100, 7, 5, 50);
+  SetUpFigureFrame(80, 100, 7, 5, 50);
   XY().Cell(1, 0, 1);
   XY().Cell(2, 4, 1);
   XY().Polar(3, 2, 2.7f * SIZE, 30);
@@ -91,7 +91,7 @@ void DrawLyingTrapezoidPrism() {
 
 // (3) standing on its trapezoid face, right of the first view.
 void DrawStandingTrapezoidPrism() {
-  SetUpInvisibleFrame(GX2, GGY, 6, 6, 50);
+  SetUpFigureFrame(GX2, GGY, 6, 6, 50);
   XY().Cell(1, 0, 2);
   XY().Cell(2, 1, 1);
   XY().Cell(3, 5 - 0.3333333f, 1);

@@ -17,7 +17,7 @@ void ShowExercise5AnswersStep() {
   WriteAt(XI0, YI1, 3, "教科書P205 問5 解答");
 
   // Front view 1-2-3, top view 5-8 with its centre 9, ground line 11-12.
-  SetUpInvisibleFrame(520, 100, 6, 12, 40);
+  SetUpFigureFrame(520, 100, 6, 12, 40);
   p.Cells({{1, 3, 11}, {2, 1, 7}, {3, 5, 7}, {5, 1, 5}, {6, 1, 1}, {7, 5, 1}, {8, 5, 5}, {9, 3, 3}, {11, 0, 6},
            {12, 6, 6}});
   p.Outline({1, 2, 3, 1}, 0);
@@ -32,7 +32,7 @@ void ShowExercise5AnswersStep() {
 
   // The pyramid (box construction, depth 5.5, apex 6), the middle 11 of AB
   // and the light line 12-11 at right angles to AB, the arrow 13 -> 14 on it.
-  SetUpInvisibleFrame(800, 50, 10, 11, 30);
+  SetUpFigureFrame(800, 50, 10, 11, 30);
   DrawBoxConstruction({3, 10, 5.5f, true});
   p.Mid(11, 1, 6);
   ZX0 = X_A(11);

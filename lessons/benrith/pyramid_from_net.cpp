@@ -46,7 +46,7 @@ void MarkEqualLength(int from, int to) {
 // The net of the corner pyramid: the base square 1-2-3-4 and the four faces
 // round the apex 5, on its own frame right of the text.
 void DrawPyramidNet() {
-  SetUpInvisibleFrame(720, 100, 12, 12, 40);
+  SetUpFigureFrame(720, 100, 12, 12, 40);
   A = 4;
   X_A(1) = 2;
   Y_A(1) = 2;
@@ -99,7 +99,7 @@ void PyramidFromNetStep() {
   WriteOn(0, "どんな立体ができる?");
   Pause();
   EraseFigureArea();
-  SetUpInvisibleFrame(800, 100, 12, 12, 40);
+  SetUpFigureFrame(800, 100, 12, 12, 40);
   DrawCornerPyramid();
   Pause();
   WriteOn(5, "四角錐");
@@ -109,12 +109,12 @@ void PyramidFromNetStep() {
   WriteLine(0, "できる立体は?");
   Pause();
   EraseFigureArea();
-  SetUpInvisibleFrame(880, 250, 12, 12, 30);
+  SetUpFigureFrame(880, 250, 12, 12, 30);
   DrawCornerPyramid();
   DrawLabelledArc(2, 3, "4cm", 1, 8, 20);
 
   // The cube of three pyramids sharing the apex 6, one pyramid per key.
-  SetUpInvisibleFrame(680, 100, 10, 11, 30);
+  SetUpFigureFrame(680, 100, 10, 11, 30);
   PlaceCubeCorners(2, 9);
   FillFace({5, 1, 6}, 0, 13);
   FillFace({8, 5, 6}, 0, 13);

@@ -119,7 +119,7 @@ void ShowPyramidShadowsStep() {
   WriteAt(XI0, YI1, 7, "P206Q ");
   WriteOn(0, "平行な光を平面Pに対して");
   WriteLine(0, "垂直にあてたとき、");
-  SetUpInvisibleFrame(600, 20, 18, 16, 35);
+  SetUpFigureFrame(600, 20, 18, 16, 35);
   BuildPyramidShadowScene();
   DrawPlaneP();
   DrawLightArrows(5);

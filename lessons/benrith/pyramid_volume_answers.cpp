@@ -31,7 +31,7 @@ void DrawUprightCone(float apex) {
 // The square pyramid of 問2 (1): the box construction's base, the apex 7
 // cells above the middle of the diagonal 1-3.
 void DrawSquarePyramidAnswerFigure() {
-  SetUpInvisibleFrame(XI0 + 40, 100, 12, 11, 30);
+  SetUpFigureFrame(XI0 + 40, 100, 12, 11, 30);
   T_A(1) = XI0;
   F_A(1) = GY2;
   // The construction's top edge 5-7 stands 7 cells above the base; the
@@ -53,7 +53,7 @@ void DrawSquarePyramidAnswerFigure() {
 
 // The cone of 問2 (2), 200 px right of the pyramid's frame.
 void DrawConeAnswerFigure() {
-  SetUpInvisibleFrame(GX2 + 200, GGY, 10, 13, 25);
+  SetUpFigureFrame(GX2 + 200, GGY, 10, 13, 25);
   DrawUprightCone(12);
   DrawLabelledArc(5, 1, "5cm", -1, 1, 0);
   DrawRightAngleAt(5, 1, 6, 16);
@@ -90,7 +90,7 @@ void ConeFormulaStep() {
   OpenStep(40, 121, 30);
   WriteAt(XI0, YI1, 3, "教科書P212 問3 解答");
   // The cone inside the outline of the cylinder on the same base.
-  SetUpInvisibleFrame(720, 100, 10, 13, 30);
+  SetUpFigureFrame(720, 100, 10, 13, 30);
   XY().Cell(3, 0, 12);
   XY().Cell(4, 10, 12);
   DrawUprightCone(12);
@@ -124,7 +124,7 @@ void ConeFormulaStep() {
 void CubeCornerPyramidStep() {
   OpenStep(40, XI1, 30);  // every line of this step starts at XI0
   WriteAt(XI0, YI1, 3, "教科書P212 問4 解答");
-  SetUpInvisibleFrame(520, 100, 10, 13, 35);
+  SetUpFigureFrame(520, 100, 10, 13, 35);
   PlaceCubeCorners(2, 9);
   // The pyramid's three faces at corner 6; the green one is its base.
   FillFace({5, 2, 6}, 0, 13);
@@ -142,7 +142,7 @@ void CubeCornerPyramidStep() {
   Pause();
 
   // The pyramid alone, standing on that face: apex 15 above corner 11.
-  SetUpInvisibleFrame(GX2 + 3 * SIZE, GY1, 6, 13, 35);
+  SetUpFigureFrame(GX2 + 3 * SIZE, GY1, 6, 13, 35);
   for (int i = 1; i <= 5; ++i) {
     X_A(10 + i) = X_A(i) + 13 * SIZE;
     Y_A(10 + i) = Y_A(i);

@@ -12,7 +12,7 @@ void ShowSolidsFromDrawingsStep() {
   OpenPage208Step("5");
 
   // (1): front view 1-4 with the inner edge 5-6, top view 7-8-9.
-  SetUpInvisibleFrame(80, YI1 + 100, 7, 10, 35);
+  SetUpFigureFrame(80, YI1 + 100, 7, 10, 35);
   T_A(1) = GX2;
   F_A(1) = GY1;
   WriteAtNoStore(GX1 - 50, GY1, 7, "(1)");
@@ -27,7 +27,7 @@ void ShowSolidsFromDrawingsStep() {
   p.Hidden(6, 8, 10);
 
   // (2): a circle in both views, round 1 and 5.
-  SetUpInvisibleFrame(T_A(1) + 250 + 160, 100, 6, 12, 30);
+  SetUpFigureFrame(T_A(1) + 250 + 160, 100, 6, 12, 30);
   T_A(2) = GX2;
   F_A(2) = GY1;
   R1 = 2 * SIZE;
@@ -42,7 +42,7 @@ void ShowSolidsFromDrawingsStep() {
 
   // The triangular prism: base 1-2-3 with 2 in front of the back edge 1-3,
   // top 4-5-6 six cells higher.
-  SetUpInvisibleFrame(T_A(1) + 30, F_A(1), 6, 9, 30);
+  SetUpFigureFrame(T_A(1) + 30, F_A(1), 6, 9, 30);
   p.Cells({{1, 0, 1}, {3, 6, 1}});
   ZX0 = X_A(1);
   ZY0 = Y_A(1);
@@ -68,7 +68,7 @@ void ShowSolidsFromDrawingsStep() {
   Pause();
 
   // The sphere round 0, its equator 3-4.
-  SetUpInvisibleFrame(T_A(2) + 40, F_A(2), 10, 15, 20);
+  SetUpFigureFrame(T_A(2) + 40, F_A(2), 10, 15, 20);
   R1 = SIZE * 5;
   p.Cells({{0, 5, 7}, {3, 0, 7}, {4, 10, 7}});
   p.FilledEllipse(0, R1, 0, 13);

@@ -23,7 +23,7 @@ void ShowExercise2AnswersStep() {
   // Front view 1-4, top view 5-8, ground line 11-12; 13-16 wait for the
   // side view (its square 13-14, the ground line's extension from 15, its
   // label at 16) and are kept in U/V, since X/Y go to the solids.
-  SetUpInvisibleFrame(80, YI1 + 120, 11, 11, 30);
+  SetUpFigureFrame(80, YI1 + 120, 11, 11, 30);
   T_A(1) = GX2;
   F_A(1) = GY1;
   p.Cells({{1, 1, 10}, {2, 1, 7}, {3, 6, 7}, {4, 6, 10}, {5, 1, 5}, {6, 1, 2}, {7, 6, 2}, {8, 6, 5}, {11, 0, 6},
@@ -40,7 +40,7 @@ void ShowExercise2AnswersStep() {
   Pause();
 
   // (1) the square prism.
-  SetUpInvisibleFrame(T_A(1) + 30, F_A(1) - 60, 10, 11, 25);
+  SetUpFigureFrame(T_A(1) + 30, F_A(1) - 60, 10, 11, 25);
   PlaceBoxVertices({2, 6.5f, 6.4f, -4, 18});
   p.Face({1, 2, 6, 5}, 13);
   p.Face({2, 3, 7, 6}, 11);
@@ -54,7 +54,7 @@ void ShowExercise2AnswersStep() {
 
   // (2) a triangular prism lying on 1-2-3-4, its ridge 12-11 over the
   // middles of the box's left and right sides.
-  SetUpInvisibleFrame(GX2 + 40, GY1, 10, 9, 30);
+  SetUpFigureFrame(GX2 + 40, GY1, 10, 9, 30);
   PlaceBoxVertices({2, 6, 6.4f, -8, 18});
   p.Mid(11, 6, 7);
   p.Mid(12, 5, 8);
@@ -68,7 +68,7 @@ void ShowExercise2AnswersStep() {
   Pause();
 
   // (3) a cylinder lying on its side: end diameters 1-2 and 4-3, centres 5, 6.
-  SetUpInvisibleFrame(GX1 - 310, GY2, 9, 9, 30);
+  SetUpFigureFrame(GX1 - 310, GY2, 9, 9, 30);
   p.Cells({{1, 1, 7}, {2, 1, 1}, {3, 8, 1}, {4, 8, 7}, {5, 1, 4}, {6, 8, 4}});
   R1 = 3 * SIZE;
   R3 = R1 / 4;

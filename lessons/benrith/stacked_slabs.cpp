@@ -73,7 +73,7 @@ void StackedPrismStep() {
   OpenStep(40, 121, 30);
   WriteAt(XI0, YI1, 0, "課1 次の立体の体積を求めなさい。");
 
-  SetUpInvisibleFrame(XI0, 100, 6, 4, 50);
+  SetUpFigureFrame(XI0, 100, 6, 4, 50);
   T_A(1) = GX1;
   F_A(1) = GY2;
   PlaceSlabPoints();
@@ -98,7 +98,7 @@ void StackedPrismStep() {
   WriteAt(XI0 + 600, 30, 3, "②");
   T_A(1) = X;
   F_A(1) = Y;
-  SetUpInvisibleFrame(XI0 + 600, GGY, 6, 7, 50);
+  SetUpFigureFrame(XI0 + 600, GGY, 6, 7, 50);
   PlaceSlabPoints();
   for (int i = 1; i <= 8; ++i) {
     X_A(i + 10) = X_A(i);
@@ -131,7 +131,7 @@ void StackedCylinderStep() {
   OpenStep(40, 121, 30);
   WriteAt(XI0, YI1, 0, "課2 円柱の体積を求めなさい。");
 
-  SetUpInvisibleFrame(XI0, 100, 6, 5, 50);
+  SetUpFigureFrame(XI0, 100, 6, 5, 50);
   T_A(1) = GX2;
   F_A(1) = GY1;
   PlaceCylinderPoints(1);
@@ -146,7 +146,7 @@ void StackedCylinderStep() {
   WriteAt(T_A(1), YI1 + 50, 5, "=16π(cm^3)");
   Pause();
 
-  SetUpInvisibleFrame(XI0 + 600, GGY, 6, 9, 50);
+  SetUpFigureFrame(XI0 + 600, GGY, 6, 9, 50);
   PlaceCylinderPoints(5);
   WriteAtNoStore(X_A(9), Y_A(9), 3, "②");
   XY().FilledEllipse(5, R1, 0, 13, 1.0f / 3);

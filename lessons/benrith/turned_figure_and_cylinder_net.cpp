@@ -27,7 +27,7 @@ void ShowTurnedFigureAndNetStep() {
 
   // Problem 2: the figure 1-2-3-4 on the line l (7-8); 5 and 6 mirror 3
   // and 2 across l.
-  SetUpInvisibleFrame(120, 100, 6, 8, 50);
+  SetUpFigureFrame(120, 100, 6, 8, 50);
   p.Cells({{1, 3, 6}, {2, 0, 3}, {3, 0, 1}, {4, 3, 1}, {5, 6, 1}, {6, 6, 3}, {7, 3, 7}, {8, 3, 0}});
   p.Face({1, 2, 3, 4}, 13);
   p.Segment(7, 8, 0);
@@ -44,7 +44,7 @@ void ShowTurnedFigureAndNetStep() {
   DrawItemPlate(GX2 + 40, 30, "3");
   T_A(1) = X + 30;
   F_A(1) = Y;
-  SetUpInvisibleFrame(GX2 + 80, 200, 10, 15, 20);
+  SetUpFigureFrame(GX2 + 80, 200, 10, 15, 20);
   p.Cells({{1, 0, 3}, {2, 9, 3}, {3, 0, 12}, {4, 9, 12}, {5, 4.5f, 3}, {6, 4.5f, 12}});
   R1 = 4.5f * SIZE;
   DrawUprightCylinderView();
@@ -53,7 +53,7 @@ void ShowTurnedFigureAndNetStep() {
 
   // Its net: the rectangle 11-14, 4 PI cells wide, between the base circles
   // round 15 and 16.
-  SetUpInvisibleFrame(GX2, 150, 10, 13, 35);
+  SetUpFigureFrame(GX2, 150, 10, 13, 35);
   R1 = 2 * SIZE;
   p.Cells({{11, 1, 9}, {12, 1, 4}, {13, 1 + 4 * PI, 4}, {14, 1 + 4 * PI, 9}, {15, (1 + 1 + 4 * PI) / 2, 11},
            {16, (1 + 1 + 4 * PI) / 2, 2}});

@@ -24,6 +24,7 @@
 #include <string_view>
 
 #include "framework/globals.h"
+#include "framework/patterns.h"
 
 namespace corvel {
 
@@ -97,8 +98,7 @@ struct PointList {
 extern PointList XYs;  // X(), Y()
 extern PointList UVs;  // U(), V()
 
-// An invisible grid frame (CCC2 = 15) at (ggx, ggy) of yoko x tate cells.
-void SetUpFigureFrame(float ggx, float ggy, float yoko, float tate, float size);
+// Figures go on the invisible grid frame of SetUpFigureFrame (patterns.h).
 
 // ---------------------------------------------------------------------------
 // 5. Topic 2: the bar, the building-and-shadow scene and step ①

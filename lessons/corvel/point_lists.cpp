@@ -71,14 +71,5 @@ void PointList::Label(int i, float dx, float dy, int colour, std::string_view te
   WriteAtNoStore(x(i) + dx, y(i) + dy, colour, text);
 }
 
-void SetUpFigureFrame(float ggx, float ggy, float yoko, float tate, float size) {
-  GGX = ggx;
-  GGY = ggy;
-  YOKO = yoko;
-  TATE = tate;
-  SIZE = size;
-  CCC2 = 15;
-  DrawGridFrame();
-}
 
 }  // namespace corvel

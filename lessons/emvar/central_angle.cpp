@@ -31,10 +31,10 @@ void DrawNetSector() { rt::FillEllipse(XY.x(10), XY.y(10), R2, 0, 13, 1, H1, H2)
 void ShowCentralAngleStep() {
   OpenStep(XI0, 40, 30);
   WriteAt(XI1, YI1 - 10, 3, "おうぎ形の中心角は？");
-  SetUpInvisibleFrame(520, 300, 6, 4, 50);
+  SetUpFigureFrame(520, 300, 6, 4, 50);
   DrawLabelledCone();
 
-  SetUpInvisibleFrame(800, 70, 10, 15, 40);
+  SetUpFigureFrame(800, 70, 10, 15, 40);
   SetConeNetCentres(5, 4, 11, 3, 4);
   R_A(1) = 135 * PI / 180;
   R_A(2) = 45 * PI / 180;
@@ -119,13 +119,13 @@ void ShowProblem2CentralAngleStep() {
   WriteAt(XI1, YI1 - 10, 3, "教科書P205 問2 解答");
   // The cone of slant 8 and base radius 4: its height 4√3 makes the slant
   // exactly 8.
-  SetUpInvisibleFrame(400, 350, 8, 8, 35);
+  SetUpFigureFrame(400, 350, 8, 8, 35);
   XY.Cell(1, 0, 1);
   XY.Cell(2, 8, 1);
   XY.Cell(3, 4, 1);
   XY.Cell(4, 4, 1 + 4 * std::sqrt(3.0f));
   DrawUprightConeWithDimensions(SIZE * 4, 5, "8cm", "4cm");
-  SetUpInvisibleFrame(GX2 + 40, 100, 16, 18, 30);
+  SetUpFigureFrame(GX2 + 40, 100, 16, 18, 30);
   SetConeNetCentres(8, 5, 17, 4, 8);
   H1 = 1;
   H2 = 0.5f;

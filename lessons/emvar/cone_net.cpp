@@ -86,7 +86,7 @@ void DrawRowConeNet() {
 // The solid cone: apex 6 over the base 1-2 (centre 5), its side face the
 // sector of the slant about the apex, down to the base ellipse.
 void DrawSolidCone() {
-  SetUpInvisibleFrame(480, 300, 13, 15, 20);
+  SetUpFigureFrame(480, 300, 13, 15, 20);
   XY.Cell(1, 0, 3);
   XY.Cell(2, 10, 3);
   XY.Cell(5, 5, 3);
@@ -113,7 +113,7 @@ void DrawSolidConeBaseEdge(int colour) {
 }
 
 void BuildConeNet() {
-  SetUpInvisibleFrame(GX2 - 30, 70, 12, 11, 40);
+  SetUpFigureFrame(GX2 - 30, 70, 12, 11, 40);
   XY.Cell(0, 6, 2);
   R1 = 2 * SIZE;
   XY.Cell(10, 6, 10);
@@ -128,21 +128,21 @@ void BuildConeNet() {
 void ShowConeNetStep() {
   OpenStep(XI0, 40, 30);
   WriteAt(XI1, YI1 - 10, 3, "立体は？");
-  SetUpInvisibleFrame(40, 70, 10, 15, 40);
+  SetUpFigureFrame(40, 70, 10, 15, 40);
   DrawRegularPyramidNet(12, -15, 5, 4, 6, 6);
 
   Pause();
   WriteOn(5, "正十二角錐", 20);
 
   Pause();
-  SetUpInvisibleFrame(GX2 - 30, 70, 10, 15, 40);
+  SetUpFigureFrame(GX2 - 30, 70, 10, 15, 40);
   DrawRegularPyramidNet(18, 0, 6, 5, 9, 9);
 
   Pause();
   WriteAt(GX1 + 120, YI1, 5, "正十八角錐");
 
   Pause();
-  SetUpInvisibleFrame(GX2 - 30, 70, 10, 15, 40);
+  SetUpFigureFrame(GX2 - 30, 70, 10, 15, 40);
   DrawRowConeNet();
 
   Pause();

@@ -64,7 +64,7 @@ void DrawLabelledCone() {
 void ShowConeAndNetQuestionStep() {
   OpenStep(XI0, 40, 30);
   WriteAt(XI1, YI1 - 10, 3, "「教科書P205Q」");
-  SetUpInvisibleFrame(640, 250, 6, 4, 80);
+  SetUpFigureFrame(640, 250, 6, 4, 80);
   DrawLabelledCone();
   WriteOn(7, "①側面になるおうぎ形の半径と弧の長さは？");
 

@@ -24,11 +24,11 @@ void DrawUprightCylinder() {
 void ShowCylinderNetStep() {
   OpenStep(XI0, 40, 20);
   WriteAt(XI1, YI1, 7, "復習　円柱の展開図");
-  SetUpInvisibleFrame(240, 300, 13, 15, 20);
+  SetUpFigureFrame(240, 300, 13, 15, 20);
   DrawUprightCylinder();
   // The net: a side 4π cells wide between two circles of radius 2 cells,
   // each touching a long side at its middle.
-  SetUpInvisibleFrame(640, 100, 14, 13, 40);
+  SetUpFigureFrame(640, 100, 14, 13, 40);
   XY.Cell(11, 1, 9);
   XY.Cell(12, 1, 4);
   XY.Cell(13, 1 + 4 * PI, 4);

@@ -26,7 +26,7 @@ void ShowDoughnutStep() {
   WriteAt(XI1, YI1, 3, "「教科書P187 やってみよう」");
   WriteOn(0, "円を回転させると？");
 
-  SetUpInvisibleFrame(440, YI1 + 80, 15, 10, 40);
+  SetUpFigureFrame(440, YI1 + 80, 15, 10, 40);
   SetCell(1, 2, 4);
   SetCell(2, 10, 4);
   const float axis = (X_A(1) + X_A(2)) / 2;

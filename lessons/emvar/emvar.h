@@ -19,6 +19,7 @@
 #include <initializer_list>
 
 #include "framework/globals.h"
+#include "framework/patterns.h"
 
 namespace emvar {
 
@@ -64,8 +65,7 @@ void DrawRevolvedCylinderAndCone();
 // The radius of a cross-section that steps ⑤ and ⑥ compute.
 extern float R3;
 
-// An invisible grid frame (CCC2 = 15) at (ggx, ggy) of yoko x tate cells.
-void SetUpInvisibleFrame(float ggx, float ggy, float yoko, float tate, float size);
+// Figures go on the invisible grid frame of SetUpFigureFrame (patterns.h).
 // Point i at cell (cx, cy); ConvertPoints turns the listed cells into
 // pixels of the frame just set up, in place.
 void SetCell(int i, float cx, float cy);

@@ -17,7 +17,7 @@ namespace {
 // base gives the hexagon its two side corners and the midpoints of its four
 // sides (U1-U6); U7 is the apex.
 void DrawHexagonalPyramidSolid() {
-  SetUpInvisibleFrame(120, 200, 12, 12, 30);
+  SetUpFigureFrame(120, 200, 12, 12, 30);
   XY.Cell(1, 0, 3);
   XY.Cell(5, 0, 10);
   R1 = SIZE * 10;
@@ -52,7 +52,7 @@ void DrawHexagonalPyramidSolid() {
 // the fan points 11-17 on the circle of the side edges, one face angle
 // apart; the face 10-14-15 stands on the hexagon's top side 3-2.
 void BuildHexagonalPyramidNet() {
-  SetUpInvisibleFrame(600, 10, 10, 15, 45);
+  SetUpFigureFrame(600, 10, 10, 15, 45);
   XY.Cell(0, 5, 4);
   R1 = 3 * SIZE;
   R2 = 4 * SIZE;

@@ -22,15 +22,6 @@ std::vector<rt::Point> PointsOf(std::initializer_list<int> points) {
 
 }  // namespace
 
-void SetUpInvisibleFrame(float ggx, float ggy, float yoko, float tate, float size) {
-  GGX = ggx;
-  GGY = ggy;
-  YOKO = yoko;
-  TATE = tate;
-  SIZE = size;
-  CCC2 = 15;
-  DrawGridFrame();
-}
 
 void SetCell(int i, float cx, float cy) {
   X_A(i) = cx;

@@ -6,7 +6,7 @@
 // point helpers of section 3 take the point numbers a figure's construction
 // names, so that a construction reads like its table.
 //
-// Grid frames are set up with SetUpInvisibleFrame of emvar.h.
+// Grid frames are set up with SetUpFigureFrame of framework/patterns.h.
 //
 // Index
 //   1. Landings from the main menu      (nets_topic.cpp, cone_sector_angle.cpp)

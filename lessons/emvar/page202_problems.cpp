@@ -43,7 +43,7 @@ void ShowTurnedTrapezoidStep() {
   OpenStep(XI0, 40, 30);
   WriteAt(XI1, YI1, 3, "教科書P202 問4 解答");
 
-  SetUpInvisibleFrame(400, YI1 + 80, 12, 9, 50);
+  SetUpFigureFrame(400, YI1 + 80, 12, 9, 50);
   SetCell(1, 1, 1);
   SetCell(2, 11, 1);
   SetCell(3, 3, 6);
@@ -90,7 +90,7 @@ void ShowFigureThatWasTurnedStep() {
   WriteAt(XI1, YI1, 3, "教科書P202 問5解答");
 
   // Left: two cones joined base to base.
-  SetUpInvisibleFrame(200, YI1 + 100, 8, 9, 50);
+  SetUpFigureFrame(200, YI1 + 100, 8, 9, 50);
   SetCell(21, 1, 4);
   SetCell(22, 7, 4);
   const float leftAxis = (X_A(21) + X_A(22)) / 2;
@@ -107,7 +107,7 @@ void ShowFigureThatWasTurnedStep() {
   DrawCircleHalves(21, 22, 20, 1, 3, 0);
 
   // Right: a cylinder with a cylindrical hole sunk from its top face.
-  SetUpInvisibleFrame(GX2 + SIZE, GY1, 9, 10, 40);
+  SetUpFigureFrame(GX2 + SIZE, GY1, 9, 10, 40);
   SetCell(1, 1, 1);
   SetCell(2, 8, 1);
   SetCell(3, 1, 7);

@@ -62,7 +62,7 @@ void DrawFoldedPrismFaces() {
 void ShowTriangularPrismNetStep() {
   OpenStep(XI0, 40, 30);
   WriteAt(XI1, YI1 - 10, 7, "復習　正三角柱の展開図");
-  SetUpInvisibleFrame(640, 100, 31, 30, 18);
+  SetUpFigureFrame(640, 100, 31, 30, 18);
   DrawEquilateralTriangularPrism();
   XY.Label(22, -14, 0, 0, "B");
   T_A(2) = X;

@@ -21,7 +21,7 @@ void WriteTask() {
 
 // The pyramid on the solid frame: base B(1) C(2) D(3) E(4), apex A(6).
 void BuildSquarePyramid() {
-  SetUpInvisibleFrame(120, 200, 12, 12, 30);
+  SetUpFigureFrame(120, 200, 12, 12, 30);
   XY.Cell(1, 0, 3);
   XY.Cell(5, 0, 10);
   R1 = 10 * SIZE;
@@ -48,7 +48,7 @@ void DrawSquarePyramid() {
 // The net on its frame: the base square C(11) D(12) E(13) B(14) and the
 // apexes of the side faces on its four sides, each face 4 wide and √21 high.
 void BuildCrossNet() {
-  SetUpInvisibleFrame(600, 100, 14, 14, 35);
+  SetUpFigureFrame(600, 100, 14, 14, 35);
   R = std::sqrt(21.0f);
   XY.Cell(11, R, 5);
   XY.Cell(12, R + 4, 5);

@@ -45,7 +45,7 @@ void ShowRevolvedCrossSectionsStep() {
   WriteAt(XI1, YI1, 3, "教科書P201 問2 解答");
   WriteLine(0, "①回転の軸をふくむ平面 ");
 
-  SetUpInvisibleFrame(520, YI1 + 80, 15, 10, 40);
+  SetUpFigureFrame(520, YI1 + 80, 15, 10, 40);
   SetCell(1, 1, 1);
   SetCell(2, 6, 1);
   SetCell(3, 1, 7);

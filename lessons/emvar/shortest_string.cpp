@@ -19,7 +19,7 @@ void MarkSide(int a, int b, float takasa, float haba, std::string_view label, fl
 // The prism with its string, which falls a third of the height on each of
 // the three side faces: 25-27 in front, 27-28 behind, 28-22 in front.
 void DrawPrismWithString() {
-  SetUpInvisibleFrame(1442, -50, 31, 30, 18);
+  SetUpFigureFrame(1442, -50, 31, 30, 18);
   DrawEquilateralTriangularPrism();
   C1 = 1;
   C2 = 2;
@@ -52,7 +52,7 @@ void PlaceRimFront(int i, int right, int left) {
 // line and the middle of the axis, on round the back to the right side line
 // and up to A; the parts in front drawn solid.
 void DrawCylinderWithString() {
-  SetUpInvisibleFrame(1040, 400, 13, 14, 18);
+  SetUpFigureFrame(1040, 400, 13, 14, 18);
   DrawUprightCylinderView();
 
   PlaceRimFront(7, 4, 3);
@@ -78,7 +78,7 @@ void DrawCylinderWithString() {
 // The two side nets, 1 cell = 1 cm: the prism's 9 x 4 below, the
 // cylinder's 3π x 4 above it, A at the top corners and B at the bottom.
 void DrawSideNets() {
-  SetUpInvisibleFrame(XI2 + 40, YI1 + 50, 11, 9, 40);
+  SetUpFigureFrame(XI2 + 40, YI1 + 50, 11, 9, 40);
   XY.Cell(1, 1, 4);
   XY.Cell(2, 1, 0);
   XY.Cell(3, 10, 0);

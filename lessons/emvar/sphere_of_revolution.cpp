@@ -47,7 +47,7 @@ void ShowSphereOfRevolutionStep() {
   WriteOn(0, "1つの直線を軸として平面図形を回転させてできる立体");
   WriteLine(3, "①半円をその直径を軸として回転させてできる回転体は？");
 
-  SetUpInvisibleFrame(640, YI1 + 80, 10, 11, 40);
+  SetUpFigureFrame(640, YI1 + 80, 10, 11, 40);
   SetCell(1, 1, 5);
   SetCell(2, 9, 5);
   const float axis = (X_A(1) + X_A(2)) / 2;

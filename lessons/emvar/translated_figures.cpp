@@ -82,7 +82,7 @@ void ShowPointLineFaceStep() {
   WriteLine(0, "① ");
   WriteOn(3, "点が動いたあとは？");
 
-  SetUpInvisibleFrame(600, 200, 15, 9, 40);
+  SetUpFigureFrame(600, 200, 15, 9, 40);
   SetCell(31, 0, 1);
   SetCell(32, 0, 8);
   SetCell(1, 1, 1);
@@ -138,7 +138,7 @@ void ShowPrismCylinderStep() {
   WriteOn(0, "正三角形を矢印の向きに、矢印の長さだけ平行移動するとき、");
   WriteLine(0, "動いたあとはどんな立体？");
 
-  SetUpInvisibleFrame(600, 150, 15, 9, 40);
+  SetUpFigureFrame(600, 150, 15, 9, 40);
   SetCell(31, 0, 1);
   SetCell(32, 0, 8);
   SetCell(7, 1, 1);
@@ -191,7 +191,7 @@ void ShowPrismCylinderStep() {
 }
 
 void DrawZigzagFace() {
-  SetUpInvisibleFrame(490, 250, 14, 12, 30);
+  SetUpFigureFrame(490, 250, 14, 12, 30);
   // The teeth reach 2/3 of a cell in front of the face's front line.
   const float tooth = 0.6666667f;
   SetCell(1, 1, 0);

@@ -75,7 +75,7 @@ void ShowTurnedRectangleTriangleStep() {
   WriteOn(0, "①長方形の通ったあとは？");
   WriteLine(0, "②直角三角形の通ったあとは？　③辺ABの通ったあとは？");
 
-  SetUpInvisibleFrame(440, YI1 + 80, 15, 10, 40);
+  SetUpFigureFrame(440, YI1 + 80, 15, 10, 40);
   SetCell(1, 1, 1);
   SetCell(2, 6, 1);
   SetCell(3, 1, 7);

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "framework/globals.h"
+#include "framework/patterns.h"
 
 namespace fendro {
 
@@ -43,8 +44,8 @@ void DrawRegularQuadPyramidFigure();
 void DrawUprightCylinderFigure();
 
 // Helpers the figures and steps share (solid_figures.cpp).
-// An invisible grid frame (CCC2 = 15) at (ggx, ggy) of yoko x tate cells.
-void SetUpFigureFrame(float ggx, float ggy, float yoko, float tate, float size);
+// Figures go on the invisible grid frame of the lesson pattern (patterns.h).
+using ::SetUpFigureFrame;
 // Point i = point `from` + `length` px in the direction `angle` (radians,
 // counter-clockwise from +x; y grows downward on the screen).
 void PlaceAtAngle(int i, int from, float length, float angle);

@@ -17,15 +17,6 @@
 
 namespace fendro {
 
-void SetUpFigureFrame(float ggx, float ggy, float yoko, float tate, float size) {
-  GGX = ggx;
-  GGY = ggy;
-  YOKO = yoko;
-  TATE = tate;
-  SIZE = size;
-  CCC2 = 15;
-  DrawGridFrame();
-}
 
 void PlaceAtAngle(int i, int from, float length, float angle) {
   X_A(i) = X_A(from) + length * std::cos(angle);

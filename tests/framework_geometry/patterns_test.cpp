@@ -284,6 +284,21 @@ TEST_F(PatternTest, KeyPacedFramesWithAZeroStepAreAnIllegalCall) {
   }
 }
 
+TEST_F(PatternTest, FigureFrameSetsTheCornersAndDrawsNothing) {
+  PI = 0;
+  CCC2 = 4;
+  SetUpFigureFrame(120, 275, 10, 15, 20);
+  EXPECT_TRUE(Ops("line").empty());
+  EXPECT_EQ(CCC2, 15);
+  EXPECT_EQ(GX1, 120);
+  EXPECT_EQ(GY1, 275);
+  EXPECT_EQ(GX2, 320);
+  EXPECT_EQ(GY2, 575);
+  EXPECT_EQ(GX0, 120);
+  EXPECT_EQ(GY0, 575);
+  EXPECT_FLOAT_EQ(PI, 3.14159f);
+}
+
 TEST_F(PatternTest, FigureAreaErasesCoverTheFrame) {
   GX1 = 100;
   GY1 = 50;
