@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -13,11 +12,11 @@
 
 namespace benrith_test {
 
+using testing_support::CountNear;
 using testing_support::LessonTrace;
+using testing_support::Near;
 
-inline LessonTrace PlayBenrith(const std::string& keys) {
-  return LessonTrace::Play(LESSONPLAY_PATH, "benrith", keys);
-}
+inline LessonTrace PlayBenrith(const std::string& keys) { return LessonTrace::Run(LESSONPLAY_PATH, "benrith", keys); }
 
 inline constexpr const char* kMenuTitle = "text 264 30 15 formula ＜Benrith　メニュー＞";
 inline constexpr const char* kMenuPrompt = "text 816 648 0 plain 番号を入力して下さい。";
@@ -44,21 +43,5 @@ inline void PrintTo(const StepFacts& s, std::ostream* os) { *os << s.name; }
 
 // Instantiated per topic with its table of facts (the test: steps_test.cpp).
 class BenrithStepFacts : public ::testing::TestWithParam<StepFacts> {};
-
-// Numbers of a trace operation against the expected ones, within `tolerance`.
-inline bool Near(const std::vector<float>& got, const std::vector<float>& want, float tolerance = 0.15f) {
-  if (got.size() != want.size()) return false;
-  for (size_t i = 0; i < got.size(); ++i) {
-    if (std::fabs(got[i] - want[i]) > tolerance) return false;
-  }
-  return true;
-}
-
-inline int CountNear(const std::vector<std::vector<float>>& ops, const std::vector<float>& want,
-                     float tolerance = 0.15f) {
-  int n = 0;
-  for (const auto& op : ops) n += Near(op, want, tolerance);
-  return n;
-}
 
 }  // namespace benrith_test

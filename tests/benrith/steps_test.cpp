@@ -85,7 +85,7 @@ TEST_P(BenrithStepFacts, WritesEachTextInItsPlaceColourAndBeat) {
   LessonTrace step = PlayBenrith(GetParam().keys).LastScreen();
   for (const Fact& f : GetParam().facts) {
     SCOPED_TRACE(std::string(f.text) + " at y " + std::to_string(f.y));
-    EXPECT_EQ(step.PausesBefore(f.x, f.y, f.colour, f.text), f.pauses);
+    EXPECT_EQ(step.PausesBefore({f.x, f.y, f.colour, f.text}), f.pauses);
   }
 }
 

@@ -93,7 +93,7 @@ TEST_P(PrismVolumeStep, WritesEachTextInPlaceAfterItsPauses) {
   const StepFacts& s = GetParam();
   Play step = PlayBenrith(StepKeys(s.topic, s.step, s.pauses)).AfterLastEntry();
   for (const Fact& f : s.facts) {
-    EXPECT_EQ(step.PausesBefore(f.x, f.y, f.colour, f.text), f.pauses)
+    EXPECT_EQ(step.PausesBefore({f.x, f.y, f.colour, f.text}), f.pauses)
         << "\"" << f.text << "\" at (" << f.x << ", " << f.y << ") colour " << f.colour;
   }
 }
@@ -101,9 +101,9 @@ TEST_P(PrismVolumeStep, WritesEachTextInPlaceAfterItsPauses) {
 INSTANTIATE_TEST_SUITE_P(Benrith, PrismVolumeStep, ::testing::ValuesIn(kPrismSteps),
                          [](const auto& info) { return std::string(info.param.name); });
 
-std::vector<Play::Op> At(const std::vector<Play::Op>& ops, int pauses) {
-  std::vector<Play::Op> out;
-  for (const Play::Op& op : ops) {
+std::vector<PacedOp> At(const std::vector<PacedOp>& ops, int pauses) {
+  std::vector<PacedOp> out;
+  for (const PacedOp& op : ops) {
     if (op.pauses == pauses) out.push_back(op);
   }
   return out;
@@ -111,16 +111,16 @@ std::vector<Play::Op> At(const std::vector<Play::Op>& ops, int pauses) {
 
 TEST(StaircaseVolume, ColoursTheCuboidsApartThenRedrawsTheStaircaseInItsOwnColours) {
   Play step = PlayBenrith(StepKeys(3, 1, 22)).AfterLastEntry();
-  std::vector<Play::Op> polygons = step.PacedOps("polygon");
+  std::vector<PacedOp> polygons = step.PacedOps("polygon");
   // Beat 5: left face, tread and front of C, B and A; B light blue.
-  std::vector<Play::Op> cuboids = At(polygons, 2);
+  std::vector<PacedOp> cuboids = At(polygons, 2);
   ASSERT_EQ(cuboids.size(), 9u);
   const int fills[9] = {13, 13, 13, 11, 11, 11, 13, 13, 13};
   for (int i = 0; i < 9; ++i) EXPECT_EQ(cuboids[i].numbers[1], fills[i]) << "face " << i;
   // C's front face 1-5-17-2 spans the bottom slab's front.
   EXPECT_EQ(cuboids[2].numbers, (std::vector<float>{0, 13, 870, 560, 870, 470, 1140, 470, 1140, 560, 870, 560}));
   // Beat 11: the stepped front face yellow and the six step faces light blue again.
-  std::vector<Play::Op> again = At(polygons, 15);
+  std::vector<PacedOp> again = At(polygons, 15);
   ASSERT_EQ(again.size(), 7u);
   EXPECT_EQ(again[0].numbers[1], 13);
   EXPECT_EQ(again[0].numbers.size(), 2u + 2 * 9);
@@ -134,8 +134,8 @@ TEST(StackedPrism, StacksOneSlabPerKeyWithoutErasing) {
   Play step = PlayBenrith(StepKeys(3, 2, 11)).AfterLastEntry();
   // The top faces (fill 9): figure ①'s, then figure ②'s first slab before
   // any key of the stacking and one more after each of the next four keys.
-  std::vector<Play::Op> tops;
-  for (const Play::Op& op : step.PacedOps("polygon")) {
+  std::vector<PacedOp> tops;
+  for (const PacedOp& op : step.PacedOps("polygon")) {
     if (op.numbers[1] == 9) tops.push_back(op);
   }
   ASSERT_EQ(tops.size(), 6u);
@@ -146,7 +146,7 @@ TEST(StackedPrism, StacksOneSlabPerKeyWithoutErasing) {
   EXPECT_NEAR(tops[1].numbers[2], tops[0].numbers[2] + 600, 0.01);
   for (int k = 1; k < 6; ++k) EXPECT_NEAR(tops[k].numbers[3], tops[0].numbers[3] + 150 - 50 * (k - 1), 0.01);
   // Nothing but the pause box is erased while stacking.
-  for (const Play::Op& op : step.PacedOps("fillbox")) {
+  for (const PacedOp& op : step.PacedOps("fillbox")) {
     if (op.pauses >= 2 && op.pauses <= 6 && op.numbers[5] == 15) {
       EXPECT_GE(op.numbers[1], 657);
     }
@@ -155,8 +155,8 @@ TEST(StackedPrism, StacksOneSlabPerKeyWithoutErasing) {
 
 TEST(StackedCylinder, EachKeyOfTheGrowthDrawsOneSlabOnTheBase) {
   Play step = PlayBenrith(StepKeys(3, 3, 13)).AfterLastEntry();
-  std::vector<Play::Op> bands;
-  for (const Play::Op& op : step.PacedOps("fillbox")) {
+  std::vector<PacedOp> bands;
+  for (const PacedOp& op : step.PacedOps("fillbox")) {
     if (op.numbers[4] == 13 && op.numbers[5] == 13) bands.push_back(op);
   }
   ASSERT_EQ(bands.size(), 5u);
@@ -167,8 +167,8 @@ TEST(StackedCylinder, EachKeyOfTheGrowthDrawsOneSlabOnTheBase) {
     EXPECT_EQ(bands[k - 1].numbers, (std::vector<float>{640, 450.0f - 50 * k, 940, 500.0f - 50 * k, 13, 13}));
   }
   // The slabs' tops: yellow but the last, which is the cylinder's top.
-  std::vector<Play::Op> tops;
-  for (const Play::Op& op : step.PacedOps("fillellipse")) {
+  std::vector<PacedOp> tops;
+  for (const PacedOp& op : step.PacedOps("fillellipse")) {
     if (op.numbers[0] == 790 && op.numbers[2] == 150 && op.pauses >= 3 && op.pauses <= 7) tops.push_back(op);
   }
   ASSERT_EQ(tops.size(), 5u);
@@ -180,7 +180,7 @@ TEST(StackedCylinder, EachKeyOfTheGrowthDrawsOneSlabOnTheBase) {
 TEST(PrismAnswers, TheSecondViewStandsOnTheTrapezoidRightOfTheFirst) {
   Play step = PlayBenrith(StepKeys(3, 4, 7)).AfterLastEntry();
   EXPECT_EQ(step.Count(kFullClear), 2);
-  std::vector<Play::Op> standing = At(step.PacedOps("polygon"), 5);
+  std::vector<PacedOp> standing = At(step.PacedOps("polygon"), 5);
   ASSERT_EQ(standing.size(), 4u);
   // The trapezoid 5-6-7-8 on top, 175 px above the base, from x 430.
   EXPECT_EQ(standing[0].numbers[1], 13);
@@ -188,7 +188,7 @@ TEST(PrismAnswers, TheSecondViewStandsOnTheTrapezoidRightOfTheFirst) {
   EXPECT_NEAR(standing[0].numbers[3], 300 - 175, 0.01);
   // Figure (1): the right-angle vertex 2 lies 50 px in front of the middle of
   // the hypotenuse 1-3, (80, 380)-(320, 420).
-  std::vector<Play::Op> prism = At(step.PacedOps("polygon"), 0);
+  std::vector<PacedOp> prism = At(step.PacedOps("polygon"), 0);
   ASSERT_GE(prism.size(), 1u);
   const float x2 = prism[0].numbers[6];
   const float y2 = prism[0].numbers[7];

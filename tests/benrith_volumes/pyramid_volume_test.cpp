@@ -76,7 +76,7 @@ TEST_P(PyramidVolumeStep, WritesEachTextInPlaceAfterItsPauses) {
   const StepFacts& s = GetParam();
   Play step = PlayBenrith(StepKeys(s.topic, s.step, s.pauses)).AfterLastEntry();
   for (const Fact& f : s.facts) {
-    EXPECT_EQ(step.PausesBefore(f.x, f.y, f.colour, f.text), f.pauses)
+    EXPECT_EQ(step.PausesBefore({f.x, f.y, f.colour, f.text}), f.pauses)
         << "\"" << f.text << "\" at (" << f.x << ", " << f.y << ") colour " << f.colour;
   }
 }
@@ -84,9 +84,9 @@ TEST_P(PyramidVolumeStep, WritesEachTextInPlaceAfterItsPauses) {
 INSTANTIATE_TEST_SUITE_P(Benrith, PyramidVolumeStep, ::testing::ValuesIn(kPyramidSteps),
                          [](const auto& info) { return std::string(info.param.name); });
 
-std::vector<Play::Op> WithFill(const std::vector<Play::Op>& ops, int fillIndex, float fill) {
-  std::vector<Play::Op> out;
-  for (const Play::Op& op : ops) {
+std::vector<PacedOp> WithFill(const std::vector<PacedOp>& ops, int fillIndex, float fill) {
+  std::vector<PacedOp> out;
+  for (const PacedOp& op : ops) {
     if (op.numbers[fillIndex] == fill) out.push_back(op);
   }
   return out;
@@ -101,8 +101,8 @@ TEST(PyramidFromNet, TheCornerPyramidScalesWithTheCellAndMovesWithTheOrigin) {
   Play step = PlayBenrith(StepKeys(4, 1, 18)).AfterLastEntry();
   // Face 7-1-2 of the pyramid on the frame of 40 px (origin (800, 580)),
   // then of 30 px (origin (880, 610)).
-  std::vector<Play::Op> faces;
-  for (const Play::Op& op : WithFill(step.PacedOps("polygon"), 1, 13)) {
+  std::vector<PacedOp> faces;
+  for (const PacedOp& op : WithFill(step.PacedOps("polygon"), 1, 13)) {
     const bool apexRightOfTheCube = op.numbers[2] > 1000;
     if ((op.pauses == 2 || op.pauses == 5) && apexRightOfTheCube) faces.push_back(op);
   }
@@ -121,8 +121,8 @@ TEST(PyramidFromNet, TheCornerPyramidScalesWithTheCellAndMovesWithTheOrigin) {
 
 TEST(PyramidFromNet, TheCubeFillsWithThreePyramidsOnePerKey) {
   Play step = PlayBenrith(StepKeys(4, 1, 18)).AfterLastEntry();
-  std::vector<Play::Op> faces;
-  for (const Play::Op& op : step.PacedOps("polygon")) {
+  std::vector<PacedOp> faces;
+  for (const PacedOp& op : step.PacedOps("polygon")) {
     if (op.pauses >= 5 && op.pauses <= 7 && op.numbers[2] < 880) faces.push_back(op);
   }
   // Three faces filled 13 without a key, three filled 11, two filled 9.
@@ -136,7 +136,7 @@ TEST(PyramidFromNet, TheCubeFillsWithThreePyramidsOnePerKey) {
   // After the dotted back edges, the cube's outline in colour 5: its top,
   // its front and its right edges.
   int outlines = 0;
-  for (const Play::Op& op : WithFill(step.PacedOps("polyline"), 0, 5)) outlines += op.pauses == 9;
+  for (const PacedOp& op : WithFill(step.PacedOps("polyline"), 0, 5)) outlines += op.pauses == 9;
   EXPECT_EQ(outlines, 3);
 }
 
@@ -144,8 +144,8 @@ TEST(ConePouring, TheWaterRisesAThirdPerPourAndTheRowCountsThePours) {
   Play step = PlayBenrith(StepKeys(4, 2, 22)).AfterLastEntry();
   // The water surfaces at the cylinder's centre line, with the pause count
   // before each: the eleven frames of the first pour, then the others.
-  std::vector<Play::Op> surfaces;
-  for (const Play::Op& op : step.PacedOps("fillellipse")) {
+  std::vector<PacedOp> surfaces;
+  for (const PacedOp& op : step.PacedOps("fillellipse")) {
     if (op.numbers[0] == 240 && op.numbers[2] == 90 && op.numbers[3] == 11 && op.numbers[1] != 610) {
       surfaces.push_back(op);
     }
@@ -167,8 +167,8 @@ TEST(ConePouring, TheWaterRisesAThirdPerPourAndTheRowCountsThePours) {
   }
   // The wedge of water in the tilted cone: 22-24-28 at the start, the line
   // 22-24 at the end of the first pour.
-  std::vector<Play::Op> wedges;
-  for (const Play::Op& op : WithFill(step.PacedOps("polygon"), 1, 11)) {
+  std::vector<PacedOp> wedges;
+  for (const PacedOp& op : WithFill(step.PacedOps("polygon"), 1, 11)) {
     if (op.numbers[0] == 11 && op.numbers[2] == 240 && op.numbers[3] == 310 && op.numbers[4] == 510) {
       wedges.push_back(op);
     }
@@ -178,8 +178,8 @@ TEST(ConePouring, TheWaterRisesAThirdPerPourAndTheRowCountsThePours) {
   ExpectPoints(wedges[10].numbers, 6, {510, 220});
   // The empty cones set down in the row, 210 px apart, and the erase box
   // that spares them.
-  std::vector<Play::Op> rims;
-  for (const Play::Op& op : step.PacedOps("fillellipse")) {
+  std::vector<PacedOp> rims;
+  for (const PacedOp& op : step.PacedOps("fillellipse")) {
     if (op.numbers[1] == 130 && op.numbers[4] == 13) rims.push_back(op);
   }
   ASSERT_EQ(rims.size(), 3u);
@@ -192,7 +192,7 @@ TEST(ConePouring, TheWaterRisesAThirdPerPourAndTheRowCountsThePours) {
 
 TEST(PyramidConeAnswers, TheApexStandsAboveTheMiddleOfTheBaseDiagonal) {
   Play step = PlayBenrith(StepKeys(4, 3, 5)).AfterLastEntry();
-  std::vector<Play::Op> faces = WithFill(step.PacedOps("polygon"), 1, 13);
+  std::vector<PacedOp> faces = WithFill(step.PacedOps("polygon"), 1, 13);
   ASSERT_GE(faces.size(), 2u);
   // Faces 1-2-6 and 2-3-6.
   const float x1 = faces[0].numbers[2], y1 = faces[0].numbers[3];
@@ -206,7 +206,7 @@ TEST(PyramidConeAnswers, TheApexStandsAboveTheMiddleOfTheBaseDiagonal) {
 
 TEST(CubeCornerPyramid, ColoursTheThreeFacesAtTheCornerAndShowsThePyramidAlone) {
   Play step = PlayBenrith(StepKeys(4, 5, 6)).AfterLastEntry();
-  std::vector<Play::Op> polygons = step.PacedOps("polygon");
+  std::vector<PacedOp> polygons = step.PacedOps("polygon");
   ASSERT_EQ(polygons.size(), 5u);
   // The green face 5-6-7 on the cube's top.
   EXPECT_EQ(polygons[2].numbers[1], 9);
@@ -217,7 +217,7 @@ TEST(CubeCornerPyramid, ColoursTheThreeFacesAtTheCornerAndShowsThePyramidAlone) 
   EXPECT_EQ(polygons[4].numbers[1], 7);
   // Three right-angle marks at 11 in colour 5, after the nine dotted edges.
   int marks = 0;
-  for (const Play::Op& op : WithFill(step.PacedOps("polyline"), 0, 5)) marks += op.pauses == 2;
+  for (const PacedOp& op : WithFill(step.PacedOps("polyline"), 0, 5)) marks += op.pauses == 2;
   EXPECT_EQ(marks, 3);
 }
 

@@ -35,8 +35,8 @@ TEST_P(TopicLanding, ShowsTheGoalOnTheClearedScreenThenTheBar) {
   Play afterMenu = run.AfterLastEntry();
   ASSERT_GE(afterMenu.lines.size(), 3u);
   EXPECT_EQ(afterMenu.Count(kFullClear), 1);
-  EXPECT_EQ(afterMenu.PausesBefore(44, 240, 3, "<めあて>"), 0);
-  EXPECT_EQ(afterMenu.PausesBefore(44, 305, 0, t.goal), 0);
+  EXPECT_EQ(afterMenu.PausesBefore({44, 240, 3, "<めあて>"}), 0);
+  EXPECT_EQ(afterMenu.PausesBefore({44, 305, 0, t.goal}), 0);
   EXPECT_EQ(afterMenu.Count(t.bar), 1);
   const auto goalLine = std::string("text 44 305 0 formula ") + t.goal;
   const auto goal = std::find(afterMenu.lines.begin(), afterMenu.lines.end(), goalLine);
@@ -73,7 +73,7 @@ TEST_P(TopicLanding, LastItemReturnsToTheMainMenu) {
   // Only a new choice of the topic shows its goal again.
   Play again = PlayBenrith(std::to_string(t.item) + " Enter " + std::to_string(t.last) + " Enter " +
                            std::to_string(t.item) + " Enter");
-  EXPECT_EQ(again.PausesBefore(44, 305, 0, t.goal), 0);
+  EXPECT_EQ(again.PausesBefore({44, 305, 0, t.goal}), 0);
   EXPECT_EQ(again.Count(std::string("text 44 305 0 formula ") + t.goal), 2);
 }
 

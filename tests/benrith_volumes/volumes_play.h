@@ -1,51 +1,30 @@
-// volumes_play.h - Benrith's volume topics played headless from a key script
-// (lessonplay), read back with the shared trace reader, plus what these
-// steps need beyond it: the run of the step chosen last, and the drawing
-// operations with the number of pauses before each.
+// volumes_play.h - Benrith's volume topics (3 and 4) as the tests play them:
+// their bars, the keys of a step and what a step writes.
 #pragma once
 
 #include <ostream>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "tests/support/lesson_trace.h"
+#include "tests/benrith/benrith_play.h"
 
 namespace benrith_volumes_test {
 
-struct Play : testing_support::LessonTrace {
-  // The lines after the last number entry: the run of the step chosen last.
-  Play AfterLastEntry() const;
-  int CountStarting(std::string_view prefix) const;
-  // Every operation called `name` ("polygon", "fillellipse", ...): its
-  // numbers, and the pauses before it.
-  struct Op {
-    std::vector<float> numbers;
-    int pauses = 0;
-  };
-  std::vector<Op> PacedOps(std::string_view name) const;
-};
-
-// `lessonplay benrith --keys KEYS` with the clock fixed.
-Play PlayBenrith(const std::string& keys);
-
-// The keys that open topic `topic` from the main menu and run its step
-// `step` through `pauses` any-key pauses.
-std::string StepKeys(int topic, int step, int pauses);
+using benrith_test::Fact;
+using benrith_test::kMenuTitle;
+using benrith_test::PlayBenrith;
+using Play = testing_support::LessonTrace;
+using testing_support::PacedOp;
 
 inline constexpr const char* kFullClear = testing_support::kFullClearLine;
-inline constexpr const char* kMenuTitle = "text 264 30 15 formula ＜Benrith　メニュー＞";
 inline constexpr const char* kPrismBar = "text 16 666 0 plain  ①P209Q　②角柱　③円柱た１　④問１　⑤終了";
 inline constexpr const char* kPyramidBar = "text 16 666 0 plain  ①P211Q　②円錐　③問２　④問３　⑤問４　⑥終了";
 
-// A text of a step (x < 0: anywhere on its line) and the pauses before it.
-struct Fact {
-  float x;
-  float y;
-  int colour;
-  const char* text;
-  int pauses;
-};
+// The keys that open topic `topic` from the main menu and run its step
+// `step` through `pauses` any-key pauses.
+inline std::string StepKeys(int topic, int step, int pauses) {
+  return std::to_string(topic) + " Enter " + std::to_string(step) + " Enter Space*" + std::to_string(pauses);
+}
 
 // What one step writes, from the bar choice on.
 struct StepFacts {

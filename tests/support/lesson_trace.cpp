@@ -2,6 +2,7 @@
 #include "tests/support/lesson_trace.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
@@ -13,8 +14,26 @@ namespace {
 
 bool StartsWith(const std::string& line, std::string_view word) { return line.rfind(word, 0) == 0; }
 
-// "text X Y C KIND TEXT"; TEXT may hold blanks, even a leading one.
-TraceText ParseText(const std::string& line) {
+bool IsEntry(const std::string& line) { return StartsWith(line, "entry"); }
+
+// The numbers after the first word of a line.
+std::vector<float> NumbersAfterName(std::istringstream& in) {
+  std::vector<float> numbers;
+  for (float v; in >> v;) numbers.push_back(v);
+  return numbers;
+}
+
+}  // namespace
+
+bool TraceText::Matches(const TraceText& want, float tolerance) const {
+  return text == want.text && colour == want.colour && (want.kind.empty() || kind == want.kind) &&
+         (want.x < 0 || std::fabs(x - want.x) <= tolerance) && (want.y < 0 || std::fabs(y - want.y) <= tolerance);
+}
+
+// TEXT may hold blanks, even a leading one: it is everything after the
+// blank that follows KIND.
+std::optional<TraceText> ParseTextLine(const std::string& line) {
+  if (!StartsWith(line, "text ")) return std::nullopt;
   TraceText t;
   std::istringstream in(line.substr(5));
   in >> t.x >> t.y >> t.colour >> t.kind;
@@ -23,13 +42,14 @@ TraceText ParseText(const std::string& line) {
   return t;
 }
 
-}  // namespace
-
-LessonTrace LessonTrace::Play(const std::string& lessonplay, const std::string& program, const std::string& keys) {
+LessonTrace LessonTrace::Run(const std::string& lessonplay, const std::string& program, const std::string& keys,
+                             const std::string& time) {
   static const std::string dir = MakeTempDir("lesson_trace");
   static int runs = 0;
   const std::string trace = dir + "/" + program + std::to_string(++runs) + ".txt";
-  ProcessResult r = RunProcess({lessonplay, program, "--keys", keys, "--trace", trace, "--time", "08:00:00"});
+  std::vector<std::string> argv = {lessonplay, program, "--keys", keys, "--trace", trace};
+  if (!time.empty()) argv.insert(argv.end(), {"--time", time});
+  ProcessResult r = RunProcess(argv, 120);
   LessonTrace run{r.status, ReadLines(trace)};
   std::remove(trace.c_str());
   return run;
@@ -38,20 +58,28 @@ LessonTrace LessonTrace::Play(const std::string& lessonplay, const std::string& 
 std::vector<TraceText> LessonTrace::Texts() const {
   std::vector<TraceText> texts;
   for (const std::string& line : lines) {
-    if (StartsWith(line, "text ")) texts.push_back(ParseText(line));
+    if (auto t = ParseTextLine(line)) texts.push_back(*t);
   }
   return texts;
 }
 
-int LessonTrace::PausesBefore(float x, float y, int colour, std::string_view text) const {
+bool LessonTrace::HasText(const TraceText& want, float tolerance) const { return CountText(want, tolerance) > 0; }
+
+int LessonTrace::CountText(const TraceText& want, float tolerance) const {
+  int n = 0;
+  for (const TraceText& t : Texts()) n += t.Matches(want, tolerance);
+  return n;
+}
+
+int LessonTrace::PausesBefore(const TraceText& want, float tolerance) const {
+  return PausesBefore([&](const TraceText& t) { return t.Matches(want, tolerance); });
+}
+
+int LessonTrace::PausesBefore(const std::function<bool(const TraceText&)>& match, std::string_view pause) const {
   int pauses = 0;
   for (const std::string& line : lines) {
-    if (line == "pause") ++pauses;
-    if (!StartsWith(line, "text ")) continue;
-    const TraceText t = ParseText(line);
-    if (t.text == text && t.colour == colour && std::fabs(t.y - y) < 0.1f && (x < 0 || std::fabs(t.x - x) < 0.1f)) {
-      return pauses;
-    }
+    if (line == pause) ++pauses;
+    if (auto t = ParseTextLine(line); t && match(*t)) return pauses;
   }
   return -1;
 }
@@ -62,16 +90,49 @@ int LessonTrace::Count(std::string_view line) const {
   return n;
 }
 
+int LessonTrace::CountStarting(std::string_view prefix) const {
+  int n = 0;
+  for (const std::string& l : lines) n += StartsWith(l, prefix);
+  return n;
+}
+
+std::vector<std::string> LessonTrace::LinesStarting(std::string_view prefix) const {
+  std::vector<std::string> found;
+  for (const std::string& l : lines) {
+    if (StartsWith(l, prefix)) found.push_back(l);
+  }
+  return found;
+}
+
+int LessonTrace::IndexOf(std::string_view line, int from) const {
+  for (size_t i = static_cast<size_t>(std::max(from, 0)); i < lines.size(); ++i) {
+    if (lines[i] == line) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+std::string LessonTrace::EndReason() const {
+  for (const std::string& line : lines) {
+    if (StartsWith(line, "end ")) return line.substr(4);
+  }
+  return "";
+}
+
 std::vector<std::vector<float>> LessonTrace::Ops(std::string_view name) const {
   std::vector<std::vector<float>> ops;
+  for (const PacedOp& op : PacedOps(name)) ops.push_back(op.numbers);
+  return ops;
+}
+
+std::vector<PacedOp> LessonTrace::PacedOps(std::string_view name) const {
+  std::vector<PacedOp> ops;
+  int pauses = 0;
   for (const std::string& line : lines) {
+    if (line == kPauseLine) ++pauses;
     std::istringstream in(line);
     std::string word;
     in >> word;
-    if (word != name) continue;
-    std::vector<float> numbers;
-    for (float v; in >> v;) numbers.push_back(v);
-    ops.push_back(numbers);
+    if (word == name) ops.push_back({NumbersAfterName(in), pauses});
   }
   return ops;
 }
@@ -99,12 +160,114 @@ LessonTrace LessonTrace::UpTo(std::string_view line) const {
   return part;
 }
 
-std::vector<std::string> LessonTrace::Drawing() const {
-  std::vector<std::string> drawing;
+LessonTrace LessonTrace::Until(std::string_view line) const {
+  LessonTrace part{status, {}};
   for (const std::string& l : lines) {
-    if (!StartsWith(l, "width ") && !StartsWith(l, "font ")) drawing.push_back(l);
+    if (l == line) break;
+    part.lines.push_back(l);
+  }
+  return part;
+}
+
+LessonTrace LessonTrace::After(std::string_view line) const {
+  const int at = IndexOf(line);
+  if (at < 0) return *this;
+  return {status, std::vector<std::string>(lines.begin() + at + 1, lines.end())};
+}
+
+LessonTrace LessonTrace::Section(std::string_view marker, int n) const {
+  LessonTrace part{status, {}};
+  int seen = -1;
+  for (const std::string& line : lines) {
+    if (line == marker && ++seen > n) break;
+    if (seen == n) part.lines.push_back(line);
+  }
+  return part;
+}
+
+LessonTrace LessonTrace::AfterEntry(int n) const {
+  LessonTrace part{status, {}};
+  int seen = -1;
+  for (const std::string& line : lines) {
+    if (IsEntry(line)) {
+      if (++seen > n) break;
+      continue;
+    }
+    if (seen == n) part.lines.push_back(line);
+  }
+  return part;
+}
+
+LessonTrace LessonTrace::AfterLastEntry() const {
+  LessonTrace part{status, {}};
+  for (const std::string& line : lines) {
+    if (IsEntry(line)) {
+      part.lines.clear();
+    } else {
+      part.lines.push_back(line);
+    }
+  }
+  return part;
+}
+
+LessonTrace LessonTrace::Beat(int n) const {
+  LessonTrace beat{status, {}};
+  int pauses = 0;
+  for (const std::string& line : lines) {
+    if (line == kPauseLine) {
+      ++pauses;
+    } else if (pauses == n) {
+      beat.lines.push_back(line);
+    }
+  }
+  return beat;
+}
+
+std::vector<LessonTrace> LessonTrace::Frames(std::string_view prompt) const {
+  std::vector<LessonTrace> frames(1, LessonTrace{status, {}});
+  for (const std::string& line : lines) {
+    if (line == prompt) {
+      frames.push_back({status, {}});
+    } else {
+      frames.back().lines.push_back(line);
+    }
+  }
+  return frames;
+}
+
+LessonTrace LessonTrace::ScreenEndingAt(std::string_view line, int n) const {
+  size_t clear = 0;
+  int seen = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i] == kFullClearLine) clear = i;
+    if (lines[i] == line && ++seen == n) {
+      return {status, std::vector<std::string>(lines.begin() + static_cast<long>(clear),
+                                               lines.begin() + static_cast<long>(i) + 1)};
+    }
+  }
+  return {status, {}};
+}
+
+LessonTrace LessonTrace::WithoutPenState() const {
+  LessonTrace drawing{status, {}};
+  for (const std::string& l : lines) {
+    if (!StartsWith(l, "width ") && !StartsWith(l, "font ")) drawing.lines.push_back(l);
   }
   return drawing;
+}
+
+bool Near(const std::vector<float>& got, const std::vector<float>& want, float tolerance) {
+  if (got.size() != want.size()) return false;
+  for (size_t i = 0; i < got.size(); ++i) {
+    if (std::fabs(got[i] - want[i]) > tolerance) return false;
+  }
+  return true;
+}
+
+int CountNear(const std::vector<std::vector<float>>& ops, const std::vector<float>& want, float tolerance) {
+  int n = 0;
+  for (const auto& op : ops) n += Near(op, want, tolerance);
+  return n;
 }
 
 }  // namespace testing_support
