@@ -124,6 +124,8 @@ void PlaceCylinderNetBelow();
 // HABA 8, label shifted 80, -30) and the side 11->12 (TAKASA 20, HOUKOU 1,
 // HABA 8), labels in colour 3.
 void LabelCylinderNet(std::string_view radius, std::string_view height);
+// The three together: the net placed below, drawn and labelled.
+void DrawCylinderNetBelow(int circleFill, std::string_view radius, std::string_view height);
 
 // Ellipse-placed base: point m = the point at `degrees` on the half-ellipse
 // over the chord from point a to point b with bulge `takasa` px
@@ -168,6 +170,10 @@ void DrawSphereHighlightBand(int c, int left, int right, int fill, float backHab
 // The hemisphere's band: the upper half disc and the base's front half
 // (aspect 1/3) in `fill` instead of the whole disc, then the two bows.
 void DrawHemisphereHighlightBand(int c, int left, int right, int fill, float backHaba);
+// The sphere of the exercises on an invisible 4 x 4 frame at (ggx, ggy) of
+// `size` px: R = 2 cells, centre 1, equator 2-3, filled 14 under the
+// highlight band and outlined again, its radius 2-1 dotted and labelled.
+void DrawBandedSphere(float ggx, float ggy, float size, std::string_view radiusLabel);
 
 // Box construction on the frame the caller set up: vertex 1 (0, baseY) and
 // 5 (0, topY) from cells; R1 = 10 cells, R_A(1) = 5 degrees: 3 and 7;

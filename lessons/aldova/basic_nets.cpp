@@ -76,16 +76,6 @@ void DrawRadius4Height8Cylinder() {
   DrawDimensionArc(4, 2, "8cm", 20, -1, 8);
 }
 
-void DrawRadius4Height8CylinderNet() {
-  SetUpFrameByHand(GX1 + 80, GY2 - 80, 12, 12, 30);
-  SetCylinderNetCells();
-  ConvertPointsToPixels(11, 17);
-  R1 = 2 * SIZE;
-  DrawCylinderNet(9);
-  DrawDimensionArc(15, 17, "4cm", 0, 1, 8, 80, -30);
-  DrawDimensionArc(11, 12, "8cm", 20, 1, 8);
-}
-
 void DrawGeneratrix10Cone() {
   SetUpFigureFrame(560, 50, 6, 6, 40);
   SetUprightConeCells(6, 1, 4);
@@ -128,7 +118,7 @@ void ShowPrismCylinderNets() {
   OpenExerciseItem(kBasicProblemsTitle, "3(2)", 40);
   DrawRadius4Height8Cylinder();
   Pause();
-  DrawRadius4Height8CylinderNet();
+  DrawCylinderNetBelow(9, "4cm", "8cm");
 
   Pause();
   WriteLine(0, "側面の長方形の横の長さは、", 60);

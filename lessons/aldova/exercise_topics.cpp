@@ -84,16 +84,4 @@ void DrawDottedHalf(int a, int b, float takasa, float houkou, float haba, int co
   DrawDottedArc();
 }
 
-void DrawBandedSphere(float ggx, float ggy, float size, std::string_view radiusLabel) {
-  SetUpFigureFrame(ggx, ggy, 4, 4, size);
-  R = 2;
-  SetCellPoint(1, R, R);
-  SetCellPoint(2, X_A(1) - R, R);
-  SetCellPoint(3, X_A(1) + R, R);
-  ConvertPointsToPixels(1, 3);
-  R1 = SIZE * R;
-  DrawSphereHighlightBand(1, 2, 3, 14, 2, true);
-  DrawDimensionArc(2, 1, radiusLabel, 0, -1, 3, 10);
-}
-
 }  // namespace aldova

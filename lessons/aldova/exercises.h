@@ -52,11 +52,6 @@ void SetMidpoint(int q, int a, int b);
 // a string wound round a cone).
 void DrawDottedHalf(int a, int b, float takasa, float houkou, float haba, int colour = 0);
 
-// The sphere of the exercises on an invisible 4 x 4 frame at (ggx, ggy) of
-// `size` px: R = 2 cells, centre 1, equator 2-3, filled 14 under the
-// highlight band and outlined again, its radius 2-1 dotted and labelled.
-void DrawBandedSphere(float ggx, float ggy, float size, std::string_view radiusLabel);
-
 // ---------------------------------------------------------------------------
 // 3. The items
 // ---------------------------------------------------------------------------

@@ -157,6 +157,12 @@ void DrawCylinderNet(int circleFill) {
   FillFace({11, 12, 13, 14}, 0, 13);
 }
 
+void DrawCylinderNetBelow(int circleFill, std::string_view radius, std::string_view height) {
+  PlaceCylinderNetBelow();
+  DrawCylinderNet(circleFill);
+  LabelCylinderNet(radius, height);
+}
+
 void HighlightCylinderNet() {
   DrawSegment(11, 14, 5);
   rt::DrawEllipse(X_A(15), Y_A(15), R1, 5, 1);
@@ -285,6 +291,18 @@ void DrawSphereHighlightBand(int c, int left, int right, int fill, float backHab
   rt::FillEllipse(X_A(c), Y_A(c), R1, 0, fill, 1);
   DrawHighlightBows(left, right, backHaba);
   if (outlineAgain) rt::DrawEllipse(X_A(c), Y_A(c), R1, 0, 1);
+}
+
+void DrawBandedSphere(float ggx, float ggy, float size, std::string_view radiusLabel) {
+  SetUpFigureFrame(ggx, ggy, 4, 4, size);
+  R = 2;
+  SetCellPoint(1, R, R);
+  SetCellPoint(2, X_A(1) - R, R);
+  SetCellPoint(3, X_A(1) + R, R);
+  ConvertPointsToPixels(1, 3);
+  R1 = SIZE * R;
+  DrawSphereHighlightBand(1, 2, 3, 14, 2, true);
+  DrawDimensionArc(2, 1, radiusLabel, 0, -1, 3, 10);
 }
 
 void DrawHemisphereHighlightBand(int c, int left, int right, int fill, float backHaba) {

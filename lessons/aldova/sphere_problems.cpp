@@ -11,15 +11,7 @@ namespace aldova {
 void ShowSphereProblemStep() {
   OpenStandardStep();
   WriteTitle(3, "教科書P217 問1 解答");
-  SetUpFigureFrame(760, 30, 4, 4, 90);
-  R = 2;
-  SetCellPoint(1, R, R);
-  SetCellPoint(2, X_A(1) - R, R);
-  SetCellPoint(3, X_A(1) + R, R);
-  ConvertPointsToPixels(1, 3);
-  R1 = SIZE * R;
-  DrawSphereHighlightBand(1, 2, 3, 14, 2, true);
-  DrawDimensionArc(2, 1, "3cm", 0, -1, 3, 10);
+  DrawBandedSphere(760, 30, 90, "3cm");
   Pause();
   WriteLine(7, "体積は", 50);
   Pause();

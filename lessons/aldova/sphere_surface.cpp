@@ -33,9 +33,7 @@ void ShowSphereSurfaceStep() {
   Pause();
 
   // The cylinder's net, its frame computed, not drawn.
-  PlaceCylinderNetBelow();
-  DrawCylinderNet(11);
-  LabelCylinderNet("rcm", "2rcm");
+  DrawCylinderNetBelow(11, "rcm", "2rcm");
   Pause();
   WriteLine(0, "側面の長方形の横の長さは、", 60);
   Pause();

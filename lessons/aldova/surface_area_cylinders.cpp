@@ -29,9 +29,7 @@ void ShowCylinderExampleStep() {
   DrawDimensionArc(2, 5, "5cm", 0, 1, 8, 0, -30);
   DrawDimensionArc(4, 2, "10cm", 20, -1, 8);
   Pause();
-  PlaceCylinderNetBelow();
-  DrawCylinderNet(9);
-  LabelCylinderNet("5cm", "10cm");
+  DrawCylinderNetBelow(9, "5cm", "10cm");
   Pause();
   WriteLine(0, "側面の長方形の横の長さは、", 60);
   Pause();
@@ -89,9 +87,7 @@ void ShowRectangleCylinderStep() {
   WriteLine(7, "円柱ができる。", 60);
 
   Pause();
-  PlaceCylinderNetBelow();
-  DrawCylinderNet(9);
-  LabelCylinderNet("4cm", "6cm");
+  DrawCylinderNetBelow(9, "4cm", "6cm");
   Pause();
   WriteLine(0, "側面の長方形の横の長さは、", 50);
   Pause();
