@@ -33,7 +33,7 @@ int CountNear(const Play& part, const char* op, std::initializer_list<float> wan
 std::vector<Play> AnimationFrames(const std::string& keys) {
   Play run = PlayEmvar(keys);
   EXPECT_EQ(run.CountStarting("error"), 0);
-  return run.LastScreen().Frames();
+  return run.LastScreen().Frames(kPrompt);
 }
 
 TEST(EmvarTurning, RectangleAndTriangleTurnAWholeTurnAndPaintTheirAxisFromTheFront) {
@@ -98,7 +98,7 @@ TEST(EmvarTurning, TrapezoidTurnsByThreeDegreesAndGreysItsAxisFromTheFront) {
   // 180 down to 0, then 357 down to 273: 90 frames black; 270 on: 31 grey.
   EXPECT_EQ(all.Count("line 700 276 700 510 0"), 90);
   EXPECT_EQ(all.Count("line 700 276 700 510 8"), 31);
-  std::vector<Play> frames = all.Frames();
+  std::vector<Play> frames = all.Frames(kPrompt);
   // A and B back in place after 120 keys, at their mirror images at 0.
   EXPECT_EQ(CountNear(frames[120], "line", {450, 510, 550, 260, 9}), 1);
   EXPECT_EQ(CountNear(frames[60], "line", {950, 510, 850, 260, 9}), 1);
@@ -108,7 +108,7 @@ TEST(EmvarTurning, TrapezoidTurnsByThreeDegreesAndGreysItsAxisFromTheFront) {
 
 TEST(EmvarTurning, CircleCentreGoesRoundTheEllipseAboutTheAxis) {
   Play all = PlayEmvar("1 Enter 9 Enter Space Space*72 1 Space").LastScreen();
-  std::vector<Play> frames = all.Frames();
+  std::vector<Play> frames = all.Frames(kPrompt);
   ASSERT_EQ(frames.size(), 74u);
   EXPECT_EQ(all.CountStarting("ellipse "), 73);
   EXPECT_EQ(CountNear(frames[0], "ellipse", {520, 350, 40, 3, 1, 0, 0}), 1);

@@ -26,10 +26,10 @@ TEST_P(EmvarProgramStart, ShowsItsTitleOverTheSameMenu) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.Count(kFullClear), 1);
   EXPECT_EQ(run.Count(kPanel), 1);
-  EXPECT_TRUE(run.Has({264, 30, 15, GetParam().title}));
+  EXPECT_TRUE(run.HasText({264, 30, 15, GetParam().title}));
   const Text items[] = {{44, 120, 13, "1　面の動き"}, {44, 180, 15, "2　展開図"}, {44, 240, 13, "3　おうぎ形の中心角"},
                         {44, 300, 15, "4　"}, {44, 360, 13, "5　終了"}};
-  for (const Text& item : items) EXPECT_TRUE(run.Has(item)) << item.text;
+  for (const Text& item : items) EXPECT_TRUE(run.HasText(item)) << item.text;
   EXPECT_EQ(run.Count("text 816 648 0 plain 番号を入力して下さい。"), 1);
 }
 
@@ -77,7 +77,7 @@ TEST_P(EmvarMenuChoice, RedrawsOrLandsAsTheTypedTextSays) {
   EXPECT_EQ(run.Count(kFullClear), c.fullClears);
   EXPECT_EQ(run.Count("text 44 240 3 formula <めあて>"), c.goal ? 1 : 0);
   if (c.goal) {
-    EXPECT_TRUE(run.Has({44, 305, 0, c.goal}));
+    EXPECT_TRUE(run.HasText({44, 305, 0, c.goal}));
   }
 }
 
@@ -104,8 +104,8 @@ TEST(EmvarMainMenu, FractionWorthFiveEndsTheProgram) {
 
 TEST(EmvarTopic1, GoalScreenStandsAboveTheBarWithoutAPause) {
   Play screen = PlayEmvar("1 Enter").LastScreen();
-  EXPECT_TRUE(screen.Has({44, 240, 3, "<めあて>"}));
-  EXPECT_TRUE(screen.Has({44, 305, 0, kGoal}));
+  EXPECT_TRUE(screen.HasText({44, 240, 3, "<めあて>"}));
+  EXPECT_TRUE(screen.HasText({44, 305, 0, kGoal}));
   EXPECT_EQ(screen.Count(kTopic1Bar), 1);
   EXPECT_EQ(screen.Count("pause"), 0);
   EXPECT_EQ(screen.Texts().size(), 4u);  // goal, its sentence, the bar, the entry's label

@@ -231,7 +231,7 @@ class EmvarStepFacts : public ::testing::TestWithParam<StepFacts> {};
 TEST_P(EmvarStepFacts, ShowsItsTextsAfterTheirPausesAndItsFigures) {
   Play step = PlayEmvar(GetParam().keys).LastScreen();
   for (const Fact& f : GetParam().facts) {
-    EXPECT_EQ(step.PausesBefore(f.text), f.pauses) << f.text.text << " at " << f.text.x << ", " << f.text.y;
+    EXPECT_EQ(AnyKeyPausesBefore(step, f.text), f.pauses) << f.text.text << " at " << f.text.x << ", " << f.text.y;
   }
   for (const Feature& f : GetParam().features) {
     std::string numbers;

@@ -64,8 +64,8 @@ TEST_P(EmvarStep, ChosenTwiceInARowDrawsTheSameScreen) {
   Play run = PlayEmvar(std::string("1 Enter ") + c.keys + " " + c.keys);
   std::vector<Play> screens = run.Screens();
   ASSERT_GE(screens.size(), 3u);
-  std::vector<std::string> first = Drawing(screens[screens.size() - 2].UpTo(kTopic1Bar));
-  std::vector<std::string> second = Drawing(screens.back().UpTo(kTopic1Bar));
+  std::vector<std::string> first = screens[screens.size() - 2].UpTo(kTopic1Bar).Drawing();
+  std::vector<std::string> second = screens.back().UpTo(kTopic1Bar).Drawing();
   ASSERT_EQ(first.back(), kTopic1Bar);
   auto differ = std::mismatch(first.begin(), first.end(), second.begin(), second.end());
   EXPECT_TRUE(differ.first == first.end() && differ.second == second.end())
@@ -81,7 +81,7 @@ TEST(EmvarSteps, EveryStepAfterAnotherDrawsAsFromTheMenu) {
   // Whatever a step leaves in the shared points, the next one draws the same.
   Play alone = PlayEmvar("1 Enter 6 Enter Space 1 Space*5");
   Play after = PlayEmvar("1 Enter 5 Enter Space*10 3 Enter Space*4 6 Enter Space 1 Space*5");
-  EXPECT_EQ(Drawing(alone.LastScreen()), Drawing(after.LastScreen()));
+  EXPECT_EQ(alone.LastScreen().Drawing(), after.LastScreen().Drawing());
 }
 
 }  // namespace

@@ -42,8 +42,8 @@ TEST_P(TopicLanding, ShowsTheGoalOnTheClearedScreenAndThenTheBar) {
   Play run = emvar_test::PlayProgram(l.program, std::string(l.menuKey) + " Enter");
   Play topic = run.LastScreen();  // from the menu's clear after the choice
   EXPECT_EQ(TextsAboveTheStrip(topic), 2);
-  EXPECT_TRUE(topic.Has({44, 240, 3, "<めあて>"}));
-  EXPECT_TRUE(topic.Has({44, 305, 0, l.goal}));
+  EXPECT_TRUE(topic.HasText({44, 240, 3, "<めあて>"}));
+  EXPECT_TRUE(topic.HasText({44, 305, 0, l.goal}));
   EXPECT_EQ(topic.Count(l.bar), 1);
   EXPECT_EQ(topic.Count(emvar_test::kFullClear), 1);
 }
@@ -81,7 +81,7 @@ TEST(TopicLanding, StepsAfterTheFirstStandUnderTheBarOfTheirOwnTopic) {
   // Topic 3's bar after its step ①, then back to the menu, then topic 2.
   Play run = emvar_test::PlayEmvar("3 Enter 1 Enter Space*6 4 Enter 2 Enter");
   Play last = run.LastScreen();
-  EXPECT_TRUE(last.Has({44, 305, 0, "角柱・角錐・円柱・円錐の展開図を調べよう。"}));
+  EXPECT_TRUE(last.HasText({44, 305, 0, "角柱・角錐・円柱・円錐の展開図を調べよう。"}));
   EXPECT_EQ(last.Count(kNetsBar), 1);
   EXPECT_EQ(last.Count(kSectorBar), 0);
 }

@@ -17,7 +17,7 @@ namespace {
 
 Play PlayStep(int topic, int item) {
   for (const Step& s : AllSteps()) {
-    if (s.topic == topic && s.item == item) return LastStepPart(emvar_test::PlayEmvar(StepKeys(s)));
+    if (s.topic == topic && s.item == item) return emvar_test::PlayEmvar(StepKeys(s)).AfterLastEntry();
   }
   ADD_FAILURE() << "no step " << topic << "/" << item;
   return {};
@@ -25,7 +25,7 @@ Play PlayStep(int topic, int item) {
 
 std::vector<float> Fills(const Play& part) {
   std::vector<float> fills;
-  for (const Numbers& p : Polygons(part)) fills.push_back(p.at(1));
+  for (const Numbers& p : part.Ops("polygon")) fills.push_back(p.at(1));
   return fills;
 }
 
@@ -49,23 +49,23 @@ int CountOps(const Play& part, const char* name, const Numbers& head) {
 TEST(TriangularPrismNet, UnfoldsInThreeBeatsAndTheNetHidesTheFoldedPrism) {
   Play step = PlayStep(2, 1);
   // The solid: two side faces yellow, the top light blue, edge AB in red.
-  EXPECT_EQ(Fills(Beat(step, 0)), (std::vector<float>{13, 13, 11}));
-  EXPECT_EQ(CountOps(Beat(step, 0), "line", {319, 523, 319, 343, 5}), 1);
+  EXPECT_EQ(Fills(step.Beat(0)), (std::vector<float>{13, 13, 11}));
+  EXPECT_EQ(CountOps(step.Beat(0), "line", {319, 523, 319, 343, 5}), 1);
   // The copy at the net's place, then its top opened into two triangles.
-  EXPECT_EQ(Fills(Beat(step, 1)), (std::vector<float>{13, 13, 11}));
-  EXPECT_EQ(Fills(Beat(step, 2)), (std::vector<float>{11, 11, 13, 13, 15}));
+  EXPECT_EQ(Fills(step.Beat(1)), (std::vector<float>{13, 13, 11}));
+  EXPECT_EQ(Fills(step.Beat(2)), (std::vector<float>{11, 11, 13, 13, 15}));
   // The net: a white middle over the folded prism, yellow outer faces,
   // light-blue triangles, and the cut edge AB in red.
-  Play net = Beat(step, 3);
+  Play net = step.Beat(3);
   EXPECT_EQ(Fills(net), (std::vector<float>{15, 13, 13, 11, 11}));
-  std::vector<Numbers> faces = Polygons(net);
+  std::vector<Numbers> faces = net.Ops("polygon");
   EXPECT_EQ(faces[0], (Numbers{0, 15, 838, 280, 838, 460, 1000, 460, 1000, 280, 838, 280}));
   EXPECT_EQ(faces[1], (Numbers{0, 13, 676, 280, 676, 460, 838, 460, 838, 280, 676, 280}));
   EXPECT_EQ(faces[2], (Numbers{0, 13, 1000, 280, 1000, 460, 1162, 460, 1162, 280, 1000, 280}));
   EXPECT_EQ(CountOps(net, "line", {676, 280, 676, 460, 5}), 1);
   // Beat 4 is followed by two pauses: nothing is drawn between them.
-  EXPECT_TRUE(Polygons(Beat(step, 4)).empty());
-  EXPECT_EQ(Beat(step, 4).Texts().size(), 1u);  // the pause box only
+  EXPECT_TRUE(step.Beat(4).Ops("polygon").empty());
+  EXPECT_EQ(step.Beat(4).Texts().size(), 1u);  // the pause box only
 }
 
 // ---------------------------------------------------------------------------
@@ -74,17 +74,17 @@ TEST(TriangularPrismNet, UnfoldsInThreeBeatsAndTheNetHidesTheFoldedPrism) {
 TEST(CylinderNet, BaseCirclesTouchTheSideWhoseWidthIsTheirCircumference) {
   Play step = PlayStep(2, 2);
   const float centreX = 640 + 40 * (1 + 2 * 3.14159f);
-  EXPECT_EQ(CountOps(Beat(step, 1), "fillellipse", {centreX, 180, 80, 0, 11}), 1);
-  EXPECT_EQ(CountOps(Beat(step, 2), "fillellipse", {centreX, 540, 80, 0, 11}), 1);
-  std::vector<Numbers> side = Polygons(Beat(step, 3));
+  EXPECT_EQ(CountOps(step.Beat(1), "fillellipse", {centreX, 180, 80, 0, 11}), 1);
+  EXPECT_EQ(CountOps(step.Beat(2), "fillellipse", {centreX, 540, 80, 0, 11}), 1);
+  std::vector<Numbers> side = step.Beat(3).Ops("polygon");
   ASSERT_EQ(side.size(), 1u);
   EXPECT_NEAR(CornerX(side[0], 2) - CornerX(side[0], 0), 2 * 3.14159f * 80, 0.05);
   EXPECT_EQ(CornerY(side[0], 0), 180 + 80);  // the upper circle's lowest point
   EXPECT_EQ(CornerY(side[0], 1), 540 - 80);  // the lower circle's highest point
   EXPECT_NEAR((CornerX(side[0], 0) + CornerX(side[0], 2)) / 2, centreX, 0.05);
   // The highlights: the top side, then the circle's outline, in red.
-  EXPECT_EQ(CountOps(Beat(step, 5), "line", {680, 260, CornerX(side[0], 2), 260, 5}), 1);
-  EXPECT_EQ(CountOps(Beat(step, 6), "ellipse", {centreX, 180, 80, 5, 1, 0, 0}), 1);
+  EXPECT_EQ(CountOps(step.Beat(5), "line", {680, 260, CornerX(side[0], 2), 260, 5}), 1);
+  EXPECT_EQ(CountOps(step.Beat(6), "ellipse", {centreX, 180, 80, 5, 1, 0, 0}), 1);
   EXPECT_EQ(step.Count("width 1"), 0);  // invisible frames: no grid lines
 }
 
@@ -92,7 +92,7 @@ TEST(CylinderNet, BaseCirclesTouchTheSideWhoseWidthIsTheirCircumference) {
 // Topic 2 step ③: the shortest strings
 // ---------------------------------------------------------------------------
 TEST(ShortestString, StringsRunAThirdDownEachFaceAndRoundTheCylinder) {
-  Play question = Beat(PlayStep(2, 3), 0);
+  Play question = PlayStep(2, 3).Beat(0);
   // On the prism: A to a third down the right back edge, behind to two
   // thirds down the left back edge, on to B.
   EXPECT_EQ(CountOps(question, "line", {1121, 193, 1202, 190, 5}), 1);
@@ -108,7 +108,7 @@ TEST(ShortestString, StringsRunAThirdDownEachFaceAndRoundTheCylinder) {
 
 TEST(ShortestString, SideNetsStandUnderTheSecondLineWithTheStringsAsDiagonals) {
   Play step = PlayStep(2, 3);
-  std::vector<Numbers> nets = Polygons(Beat(step, 5));
+  std::vector<Numbers> nets = step.Beat(5).Ops("polygon");
   ASSERT_EQ(nets.size(), 2u);
   const Numbers& prism = nets[0];
   const Numbers& cylinder = nets[1];
@@ -122,17 +122,17 @@ TEST(ShortestString, SideNetsStandUnderTheSecondLineWithTheStringsAsDiagonals) {
   const float left = CornerX(prism, 0);
   const float cylinderRight = CornerX(cylinder, 2);
   const float prismRight = CornerX(prism, 2);
-  EXPECT_EQ(CountOps(Beat(step, 7), "line", {cylinderRight, 270, cylinderRight, 430, 7}), 1);
-  EXPECT_EQ(CountOps(Beat(step, 8), "line", {left, 270, cylinderRight, 430, 5}), 1);
-  EXPECT_EQ(CountOps(Beat(step, 9), "line", {left, 470, prismRight, 630, 5}), 1);
+  EXPECT_EQ(CountOps(step.Beat(7), "line", {cylinderRight, 270, cylinderRight, 430, 7}), 1);
+  EXPECT_EQ(CountOps(step.Beat(8), "line", {left, 270, cylinderRight, 430, 5}), 1);
+  EXPECT_EQ(CountOps(step.Beat(9), "line", {left, 470, prismRight, 630, 5}), 1);
   // A at the top corners, B at the bottom ones: left of the left corners,
   // right of the right ones.
-  EXPECT_TRUE(Beat(step, 5).Has({left - 34, 445, 0, "A"}));
-  EXPECT_TRUE(Beat(step, 5).Has({left - 34, 605, 0, "B"}));
-  EXPECT_TRUE(Beat(step, 7).Has({cylinderRight + 4, 245, 0, "A"}));
-  EXPECT_TRUE(Beat(step, 7).Has({cylinderRight + 4, 405, 0, "B"}));
-  EXPECT_TRUE(Beat(step, 9).Has({prismRight + 4, 445, 0, "A"}));
-  EXPECT_TRUE(Beat(step, 9).Has({prismRight + 4, 605, 0, "B"}));
+  EXPECT_TRUE(step.Beat(5).HasText({left - 34, 445, 0, "A"}));
+  EXPECT_TRUE(step.Beat(5).HasText({left - 34, 605, 0, "B"}));
+  EXPECT_TRUE(step.Beat(7).HasText({cylinderRight + 4, 245, 0, "A"}));
+  EXPECT_TRUE(step.Beat(7).HasText({cylinderRight + 4, 405, 0, "B"}));
+  EXPECT_TRUE(step.Beat(9).HasText({prismRight + 4, 445, 0, "A"}));
+  EXPECT_TRUE(step.Beat(9).HasText({prismRight + 4, 605, 0, "B"}));
 }
 
 // ---------------------------------------------------------------------------
@@ -160,14 +160,14 @@ TEST_P(PyramidSwing, ElevenFramesEachAfterAKeyFromTheFaceAtRestToItsApexOnTheTar
   const Swing& s = GetParam();
   Play step = PlayStep(2, 4);
   for (int frame = 0; frame <= 10; ++frame) {
-    Play part = Beat(step, s.firstFrame + frame);
+    Play part = step.Beat(s.firstFrame + frame);
     SCOPED_TRACE("frame " + std::to_string(frame));
     ASSERT_FALSE(part.Ops("fillbox").empty());
     // The pause box's erase first, then the figure area's.
     EXPECT_EQ(CountOps(part, "fillbox", s.erase), 1);
-    EXPECT_EQ(Polygons(part).size(), 5u);
+    EXPECT_EQ(part.Ops("polygon").size(), 5u);
   }
-  std::vector<Numbers> last = Polygons(Beat(step, s.firstFrame + 10));
+  std::vector<Numbers> last = step.Beat(s.firstFrame + 10).Ops("polygon");
   const Numbers& face = last[last.size() - s.movingFace];
   EXPECT_NEAR(CornerX(face, 0), s.apexX, 0.1);
   EXPECT_NEAR(CornerY(face, 0), s.apexY, 0.1);
@@ -181,12 +181,12 @@ INSTANTIATE_TEST_SUITE_P(SquarePyramidNet, PyramidSwing, ::testing::ValuesIn(kSw
 TEST(SquarePyramidNet, FirstFrameOfEachSwingDrawsTheFacesWhereTheyStand) {
   Play step = PlayStep(2, 4);
   // The right face 17-13-12 before the first swing.
-  std::vector<Numbers> first = Polygons(Beat(step, 9));
+  std::vector<Numbers> first = step.Beat(9).Ops("polygon");
   EXPECT_NEAR(CornerX(first.back(), 0), 600 + 35 * (2 * kR + 4), 0.1);
   EXPECT_NEAR(CornerY(first.back(), 0), 345, 0.1);
   EXPECT_NEAR(CornerY(first.back(), 2), 415, 0.1);
   // The bottom face 16-12-11 before the second.
-  std::vector<Numbers> second = Polygons(Beat(step, 20));
+  std::vector<Numbers> second = step.Beat(20).Ops("polygon");
   EXPECT_NEAR(CornerX(second.back(), 0), 600 + 35 * (kR + 2), 0.1);
   EXPECT_NEAR(CornerY(second.back(), 0), 590 - 35 * (5 - kR), 0.1);
 }
@@ -194,15 +194,15 @@ TEST(SquarePyramidNet, FirstFrameOfEachSwingDrawsTheFacesWhereTheyStand) {
 TEST(SquarePyramidNet, EndsAsAFanWithTheGreenSquareAndTheCutBaseEdgesInRed) {
   Play step = PlayStep(2, 4);
   // The clear before the swings: the net again, its square now green.
-  Play again = Beat(step, 8);
+  Play again = step.Beat(8);
   EXPECT_EQ(again.Count(emvar_test::kFullClear), 1);
   EXPECT_EQ(Fills(again), (std::vector<float>{13, 11, 9, 11, 13, 13, 13}));
   // The carried bottom face's far corner ends above the last erase box.
-  std::vector<Numbers> last = Polygons(Beat(step, 41));
+  std::vector<Numbers> last = step.Beat(41).Ops("polygon");
   EXPECT_NEAR(CornerX(last.back(), 1), 675.7, 0.1);
   EXPECT_NEAR(CornerY(last.back(), 1), 32.7, 0.1);
-  Play end = Beat(step, 42);
-  EXPECT_TRUE(Polygons(end).empty());
+  Play end = step.Beat(42);
+  EXPECT_TRUE(end.Ops("polygon").empty());
   EXPECT_EQ(end.Ops("line").size(), 2u);
   for (const Numbers& line : end.Ops("line")) EXPECT_EQ(line.back(), 5);
 }
@@ -212,10 +212,10 @@ TEST(SquarePyramidNet, EndsAsAFanWithTheGreenSquareAndTheCutBaseEdgesInRed) {
 // ---------------------------------------------------------------------------
 TEST(HexagonalPyramidNet, SideFacesFanOutAboutOneApexOnTheHexagonsTopSide) {
   Play step = PlayStep(2, 5);
-  std::vector<Numbers> hexagon = Polygons(Beat(step, 1));
+  std::vector<Numbers> hexagon = step.Beat(1).Ops("polygon");
   ASSERT_EQ(hexagon.size(), 1u);
   EXPECT_EQ(hexagon[0].at(1), 9);
-  std::vector<Numbers> face = Polygons(Beat(step, 2));
+  std::vector<Numbers> face = step.Beat(2).Ops("polygon");
   ASSERT_EQ(face.size(), 1u);
   // Face 10-14-15 stands on the hexagon's top side 3-2, its apex straight
   // above the centre.
@@ -225,9 +225,9 @@ TEST(HexagonalPyramidNet, SideFacesFanOutAboutOneApexOnTheHexagonsTopSide) {
   EXPECT_NEAR(CornerX(face[0], 0), 825, 0.05);
   EXPECT_NEAR(CornerY(face[0], 0), 221.2, 0.05);
 
-  Play whole = Beat(step, 3);
+  Play whole = step.Beat(3);
   EXPECT_EQ(CountOps(whole, "fillbox", {600, 10, 892.5f, 382.09f, 15, 15}), 1);
-  std::vector<Numbers> fan = Polygons(whole);
+  std::vector<Numbers> fan = whole.Ops("polygon");
   ASSERT_EQ(fan.size(), 2u);
   ASSERT_EQ(fan[0].size(), 2u + 2 * 9);  // 10, 11-17 and back to 10
   EXPECT_EQ(fan[0].at(1), 13);
@@ -259,7 +259,7 @@ class PyramidFan : public ::testing::TestWithParam<Fan> {};
 
 TEST_P(PyramidFan, BaseIsAClosedPathAndTheFanStandsOnItsTopSide) {
   const Fan& f = GetParam();
-  Play net = Beat(PlayStep(2, 6), f.beat);
+  Play net = PlayStep(2, 6).Beat(f.beat);
   // The base: one start point and one continued segment per side, the last
   // one ending where the path began.
   ASSERT_EQ(net.Ops("point").size(), 1u);
@@ -298,27 +298,27 @@ INSTANTIATE_TEST_SUITE_P(ConeNet, PyramidFan, ::testing::ValuesIn(kFans),
 TEST(ConeNet, BothConeNetsTouchTheirSectorsArcBelowItsCentre) {
   Play step = PlayStep(2, 6);
   // Screen 1: a 270° sector of radius 160 over a circle of radius 120.
-  Play row = Beat(step, 4);
+  Play row = step.Beat(4);
   EXPECT_EQ(CountOps(row, "ellipse", {980, 510, 120, 0, 1, 0, 0}), 1);
   EXPECT_EQ(CountOps(row, "ellipse", {980, 230, 160, 0, 1, 0.875f, 0.625f}), 1);
   EXPECT_EQ(510 - 120, 230 + 160);
   // Screen 2: a 120° sector of radius 240 over a circle of radius 80.
-  EXPECT_EQ(CountOps(Beat(step, 7), "fillellipse", {950, 430, 80, 0, 11, 1, 0, 0}), 1);
-  EXPECT_EQ(CountOps(Beat(step, 8), "fillellipse", {950, 110, 240, 0, 13, 1, 1.0f / 12, 5.0f / 12}), 1);
+  EXPECT_EQ(CountOps(step.Beat(7), "fillellipse", {950, 430, 80, 0, 11, 1, 0, 0}), 1);
+  EXPECT_EQ(CountOps(step.Beat(8), "fillellipse", {950, 110, 240, 0, 13, 1, 1.0f / 12, 5.0f / 12}), 1);
   EXPECT_EQ(430 - 80, 110 + 240);
   // The highlights: the arc, then the circle, in red; the radius and the
   // slant edge in blue.
-  EXPECT_EQ(CountOps(Beat(step, 9), "ellipse", {950, 110, 240, 5, 1, 1.0f / 12, 5.0f / 12}), 1);
-  EXPECT_EQ(CountOps(Beat(step, 10), "ellipse", {950, 430, 80, 5, 1, 0, 0}), 1);
-  EXPECT_EQ(CountOps(Beat(step, 11), "line", {950, 110, 950 + 240 * std::cos(30 * 3.14159f / 180), 230, 3}), 1);
-  EXPECT_EQ(CountOps(Beat(step, 12), "line", {580, 340, 480, 540, 3}), 1);
+  EXPECT_EQ(CountOps(step.Beat(9), "ellipse", {950, 110, 240, 5, 1, 1.0f / 12, 5.0f / 12}), 1);
+  EXPECT_EQ(CountOps(step.Beat(10), "ellipse", {950, 430, 80, 5, 1, 0, 0}), 1);
+  EXPECT_EQ(CountOps(step.Beat(11), "line", {950, 110, 950 + 240 * std::cos(30 * 3.14159f / 180), 230, 3}), 1);
+  EXPECT_EQ(CountOps(step.Beat(12), "line", {580, 340, 480, 540, 3}), 1);
 }
 
 // ---------------------------------------------------------------------------
 // Topic 3: the labelled cone and the cone nets
 // ---------------------------------------------------------------------------
 TEST(ConeAndNetQuestion, LabelledConeHasItsSlantAndRadiusMarked) {
-  Play question = Beat(PlayStep(3, 1), 0);
+  Play question = PlayStep(3, 1).Beat(0);
   const float apexY = 490 - 80 * std::sqrt(7.0f);
   EXPECT_EQ(CountOps(question, "polygon", {13, 13, 880, apexY, 640, 490, 1120, 490, 880, apexY}), 1);
   EXPECT_EQ(CountOps(question, "fillellipse", {880, 490, 240, 13, 13, 1.0f / 3, 0, 0.5f}), 1);
@@ -329,7 +329,7 @@ TEST(ConeAndNetQuestion, LabelledConeHasItsSlantAndRadiusMarked) {
 
 TEST(CentralAngle, SectorItsAngleMarkAndItsHighlightSpanTheSame270Degrees) {
   Play step = PlayStep(3, 2);
-  Play net = Beat(step, 0);
+  Play net = step.Beat(0);
   EXPECT_EQ(CountOps(net, "fillellipse", {1000, 510, 120, 0, 11, 1, 0, 0}), 1);
   EXPECT_EQ(CountOps(net, "fillellipse", {1000, 230, 160, 0, 13, 1, 0.875f, 0.625f}), 1);
   EXPECT_EQ(CountOps(net, "fillellipse", {1000, 230, 30, 0, 5, 1, 0.875f, 0.625f}), 1);
@@ -337,20 +337,20 @@ TEST(CentralAngle, SectorItsAngleMarkAndItsHighlightSpanTheSame270Degrees) {
   bool xBelowO = false;
   for (const Text& t : net.Texts()) xBelowO |= t.text == "x" && t.colour == 5 && t.y > 230 && Near(t.x + 14, 1000, 1);
   EXPECT_TRUE(xBelowO);
-  EXPECT_EQ(CountOps(Beat(step, 1), "ellipse", {1000, 510, 120, 5, 1, 0, 0}), 1);
-  EXPECT_EQ(CountOps(Beat(step, 1), "ellipse", {1000, 230, 160, 5, 1, 0.875f, 0.625f}), 1);
-  EXPECT_EQ(CountOps(Beat(step, 3), "ellipse", {1000, 230, 160, 7, 1, 0, 0}), 1);
+  EXPECT_EQ(CountOps(step.Beat(1), "ellipse", {1000, 510, 120, 5, 1, 0, 0}), 1);
+  EXPECT_EQ(CountOps(step.Beat(1), "ellipse", {1000, 230, 160, 5, 1, 0.875f, 0.625f}), 1);
+  EXPECT_EQ(CountOps(step.Beat(3), "ellipse", {1000, 230, 160, 7, 1, 0, 0}), 1);
 }
 
 TEST(Problem2CentralAngle, HalfDiscNetComesOnlyAfterTheLastPause) {
   Play step = PlayStep(3, 3);
-  for (int beat = 0; beat < 5; ++beat) EXPECT_EQ(CountOps(Beat(step, beat), "fillellipse", {960}), 0);
-  Play net = Beat(step, 5);
+  for (int beat = 0; beat < 5; ++beat) EXPECT_EQ(CountOps(step.Beat(beat), "fillellipse", {960}), 0);
+  Play net = step.Beat(5);
   EXPECT_EQ(CountOps(net, "fillellipse", {960, 490, 120, 0, 11, 1, 0, 0}), 1);
   EXPECT_EQ(CountOps(net, "fillellipse", {960, 130, 240, 0, 13, 1, 1, 0.5f}), 1);
   EXPECT_EQ(490 - 120, 130 + 240);
   // The cone: slant 8 and radius 4 over a base from 400 to 680.
-  Play cone = Beat(step, 0);
+  Play cone = step.Beat(0);
   EXPECT_EQ(CountOps(cone, "polygon", {13, 13, 540, 595 - 35 * 4 * std::sqrt(3.0f), 400, 595, 680, 595}), 1);
 }
 

@@ -1,4 +1,4 @@
-// nets_play.cpp - the steps of Emvar topics 2 and 3 and their trace parts.
+// nets_play.cpp - the steps of Emvar topics 2 and 3 and their keys.
 #include "tests/emvar_nets/nets_play.h"
 
 #include <string>
@@ -19,35 +19,5 @@ const char* BarOf(const Step& s) { return s.topic == 2 ? kNetsBar : kSectorBar; 
 std::string ChoiceKeys(const Step& s) { return std::to_string(s.item) + " Enter Space*" + std::to_string(s.pauses); }
 
 std::string StepKeys(const Step& s) { return std::to_string(s.topic) + " Enter " + ChoiceKeys(s); }
-
-Play LastStepPart(const Play& run) {
-  Play part{run.status, {}};
-  for (const std::string& line : run.lines) {
-    if (line.rfind("entry ", 0) == 0) {
-      part.lines.clear();
-      continue;
-    }
-    part.lines.push_back(line);
-  }
-  return part;
-}
-
-Play Beat(const Play& step, int n) {
-  Play beat{step.status, {}};
-  int pauses = 0;
-  for (const std::string& line : step.lines) {
-    if (line == "pause") {
-      ++pauses;
-      continue;
-    }
-    if (pauses == n) beat.lines.push_back(line);
-  }
-  return beat;
-}
-
-std::vector<Numbers> Polygons(const Play& part) { return part.Ops("polygon"); }
-
-float CornerX(const Numbers& polygon, int i) { return polygon.at(2 + 2 * i); }
-float CornerY(const Numbers& polygon, int i) { return polygon.at(3 + 2 * i); }
 
 }  // namespace emvar_nets_test

@@ -1,6 +1,5 @@
-// nets_play.h - playing a step of Emvar topics 2 and 3 from program start and
-// reading its part of the trace: its texts by beat, its drawing operations
-// and the polygons, ellipses and lines between two pauses.
+// nets_play.h - the steps of Emvar topics 2 and 3 as the tests play them
+// from program start: their bars, their keys and their pauses.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +12,7 @@
 
 namespace emvar_nets_test {
 
+using emvar_test::AnyKeyPausesBefore;
 using emvar_test::Play;
 using emvar_test::Text;
 
@@ -52,19 +52,10 @@ class NetsStepFacts : public ::testing::TestWithParam<StepFacts> {};
 std::string StepKeys(const Step& s);
 std::string ChoiceKeys(const Step& s);  // "I Enter Space*P", from the bar
 
-// The run's lines after its last number entry: the last step chosen, from
-// its first full clear to the end of the trace.
-Play LastStepPart(const Play& run);
-// The part of a step's trace after its n-th pause (0: before the first)
-// up to the next pause.
-Play Beat(const Play& step, int n);
-
-// A drawing operation's numbers, as emvar_test::Play::Ops gives them.
+// A drawing operation's numbers, as Play::Ops gives them.
 using Numbers = std::vector<float>;
-// The polygons ("polygon EDGE FILL x y ...") of a part, as numbers.
-std::vector<Numbers> Polygons(const Play& part);
-// The corner i (0-based) of a polygon's numbers.
-float CornerX(const Numbers& polygon, int i);
-float CornerY(const Numbers& polygon, int i);
+// The corner i (0-based) of a polygon's numbers ("polygon EDGE FILL x y ...").
+inline float CornerX(const Numbers& polygon, int i) { return polygon.at(2 + 2 * i); }
+inline float CornerY(const Numbers& polygon, int i) { return polygon.at(3 + 2 * i); }
 
 }  // namespace emvar_nets_test

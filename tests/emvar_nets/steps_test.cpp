@@ -20,11 +20,11 @@ TEST_P(NetsStep, RunsToItsBarAfterExactlyItsPauses) {
   Play run = emvar_test::PlayEmvar(StepKeys(s));
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.CountStarting("error"), 0);
-  Play step = LastStepPart(run);
+  Play step = run.AfterLastEntry();
   EXPECT_EQ(step.Count("pause"), s.pauses);
   // The bar is written once, after the last pause, with no key in between.
   EXPECT_EQ(step.Count(BarOf(s)), 1);
-  Play end = Beat(step, s.pauses);
+  Play end = step.Beat(s.pauses);
   EXPECT_EQ(end.Count(BarOf(s)), 1);
   EXPECT_EQ(end.CountStarting("key"), 1);  // only the key of the last pause
   EXPECT_EQ(end.Count(emvar_test::kFullClear), 0);
@@ -34,7 +34,7 @@ TEST_P(NetsStep, OneKeyShortOfTheEndLeavesTheStepWaiting) {
   const Step& s = GetParam();
   Step shorter = s;
   shorter.pauses = s.pauses - 1;
-  Play step = LastStepPart(emvar_test::PlayEmvar(StepKeys(shorter)));
+  Play step = emvar_test::PlayEmvar(StepKeys(shorter)).AfterLastEntry();
   EXPECT_EQ(step.Count(BarOf(s)), 0);
   EXPECT_EQ(step.Count("pause"), s.pauses);
 }
@@ -52,7 +52,7 @@ std::vector<std::string> StepDrawing(const Play& run, int nth, const char* bar) 
     part.lines.push_back(line);
     if (line == bar) break;
   }
-  return emvar_test::Drawing(part);
+  return part.Drawing();
 }
 
 TEST_P(NetsStep, ChosenTwiceInARowDrawsTheSameScreens) {
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Topics2And3, NetsStep, ::testing::ValuesIn(AllSteps()),
 TEST(NetsStep, AnyKeyIncludingOneOnlyAdvancesABeat) {
   // The key 1 ends animations elsewhere; here it is just another key.
   Play run = emvar_test::PlayEmvar("2 Enter 4 Enter 1*42");
-  Play step = LastStepPart(run);
+  Play step = run.AfterLastEntry();
   EXPECT_EQ(step.Count("pause"), 42);
   EXPECT_EQ(step.Count(kNetsBar), 1);
 }

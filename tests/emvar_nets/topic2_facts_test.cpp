@@ -112,10 +112,10 @@ const std::vector<StepFacts>& Topic2Facts() {
 }  // namespace
 
 TEST_P(NetsStepFacts, WritesEachTextInItsPlaceColourAndBeat) {
-  Play step = LastStepPart(emvar_test::PlayEmvar(StepKeys(GetParam().step)));
+  Play step = emvar_test::PlayEmvar(StepKeys(GetParam().step)).AfterLastEntry();
   for (const Fact& f : GetParam().facts) {
     SCOPED_TRACE(f.text.text + " at (" + std::to_string(f.text.x) + ", " + std::to_string(f.text.y) + ")");
-    EXPECT_EQ(step.PausesBefore(f.text), f.pauses);
+    EXPECT_EQ(AnyKeyPausesBefore(step, f.text), f.pauses);
   }
 }
 

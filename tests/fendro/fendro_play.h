@@ -1,47 +1,33 @@
-// fendro_play.h - plays Fendro headless from a key script (lessonplay) and
-// reads its trace back: texts with places and colours, drawing operations,
-// pauses, the screens of the steps.
+// fendro_play.h - Fendro played headless from a key script, read with the
+// shared trace reader, and the lines its menu and bars write.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "tests/support/lesson_trace.h"
+
 namespace fendro_test {
 
-struct Text {
-  float x = 0;
-  float y = 0;
-  int colour = 0;
-  std::string text;
-};
+using Play = testing_support::LessonTrace;
+using Text = testing_support::TraceText;
 
-struct Play {
-  int status = -1;                 // lessonplay's exit status (3: error screen)
-  std::vector<std::string> lines;  // the trace
+// `lessonplay fendro --keys KEYS` with the clock fixed.
+inline Play PlayFendro(const std::string& keys) { return Play::Run(LESSONPLAY_PATH, "fendro", keys); }
 
-  std::vector<Text> Texts() const;
-  // A text at (x, y), within 0.05 px, in `colour`.
-  bool Has(const Text& t) const;
-  int Count(std::string_view line) const;
-  // The number of pauses before the first text that matches `want` within
-  // `tolerance` px (a negative x in `want` matches any x); -1 if none does.
-  int PausesBefore(const Text& want, float tolerance = 0.1f) const;
-  // The same for `text` in `colour` on line y, starting at an x from xFrom
-  // up to (not including) xTo: a text centred in a cell or box.
-  int PausesBeforeIn(float xFrom, float xTo, float y, int colour, const std::string& text) const;
-  // The numbers of every operation called `name` ("polygon", "line", ...).
-  std::vector<std::vector<float>> Ops(std::string_view name) const;
-  // The trace cut at every full clear: the screens one after another, each
-  // from its full clear to the next.
-  std::vector<Play> Screens() const;
-  Play LastScreen() const;
-  // The lines of this run up to and including the first one equal to `line`.
-  Play UpTo(std::string_view line) const;
-};
+// The pauses before the first `text` in `colour` on line y that starts at
+// an x from xFrom up to (not including) xTo: a text centred in a cell or
+// box; -1 if none does.
+inline int PausesBeforeIn(const Play& run, float xFrom, float xTo, float y, int colour, const std::string& text) {
+  return run.PausesBefore([&](const Text& t) {
+    return t.text == text && t.colour == colour && std::fabs(t.y - y) < 0.15f && t.x >= xFrom && t.x < xTo;
+  });
+}
 
 // A text of a step (x < 0: anywhere on its line) and the number of pauses
 // before it.
@@ -61,11 +47,8 @@ inline void PrintTo(const StepFacts& s, std::ostream* os) { *os << s.name; }
 // Instantiated per topic with its table of facts.
 class FendroStepFacts : public ::testing::TestWithParam<StepFacts> {};
 
-// `lessonplay fendro --keys KEYS --trace FILE`.
-Play PlayFendro(const std::string& keys);
-
 // Lines as the trace writes them.
-inline constexpr const char* kFullClear = "fillbox 0 0 1760 1800 15 15";
+inline constexpr const char* kFullClear = testing_support::kFullClearLine;
 inline constexpr const char* kMenuTitle = "text 264 30 15 formula ＜Fendro　メニュー＞";
 inline constexpr const char* kTopic1Bar =
     "text 16 666 0 plain  ①P189Q　②多面体　③底面、側面、頂点　④正三角柱　⑤問２　⑥問3　⑦問４　⑧終了";

@@ -15,8 +15,8 @@ TEST(FendroMainMenu, ShowsPanelTitleItemsAndPrompt) {
   EXPECT_EQ(run.Count(kMenuTitle), 1);
   const Text items[] = {{44, 120, 13, "1　いろいろな立体"}, {44, 180, 15, "2　正多面体"}, {44, 240, 13, "3　"},
                         {44, 300, 15, "4　"}, {44, 360, 13, "5　終了"}};
-  for (const Text& item : items) EXPECT_TRUE(run.Has(item)) << item.text;
-  EXPECT_TRUE(run.Has({816, 648, 0, "番号を入力して下さい。"}));
+  for (const Text& item : items) EXPECT_TRUE(run.HasText(item)) << item.text;
+  EXPECT_TRUE(run.HasText({816, 648, 0, "番号を入力して下さい。"}));
 }
 
 TEST(FendroMainMenu, FiveEndsTheProgramWithTheMenuStillOnScreen) {
@@ -40,7 +40,7 @@ TEST_P(FendroMenuRefuses, DrawsTheWholeMenuAgainAndStartsNoTopic) {
   EXPECT_EQ(run.Count(kMenuTitle), 2);
   EXPECT_EQ(run.Count("fillbox 22 10 1342 610 15 10"), 2);
   EXPECT_EQ(run.Count(kFullClear), GetParam().fullClears);
-  EXPECT_FALSE(run.Has({44, 240, 3, "<めあて>"}));
+  EXPECT_FALSE(run.HasText({44, 240, 3, "<めあて>"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(OutOfRangeAndBlankItems, FendroMenuRefuses,
@@ -58,8 +58,8 @@ class FendroGoalScreen : public ::testing::TestWithParam<GoalCase> {};
 
 TEST_P(FendroGoalScreen, StandsAboveTheTopicBarWithoutAPause) {
   Play screen = PlayFendro(GetParam().keys).LastScreen();
-  EXPECT_TRUE(screen.Has({44, 240, 3, "<めあて>"}));
-  EXPECT_TRUE(screen.Has({44, 305, 0, GetParam().goal}));
+  EXPECT_TRUE(screen.HasText({44, 240, 3, "<めあて>"}));
+  EXPECT_TRUE(screen.HasText({44, 305, 0, GetParam().goal}));
   EXPECT_EQ(screen.Count(GetParam().bar), 1);
   EXPECT_EQ(screen.Count("pause"), 0);
 }

@@ -234,7 +234,7 @@ TEST(FendroTopic1, CalloutsPointAtFacesAndApexesAndTurnIntoTerms) {
     // ①-③ send their arrow from the box's left edge, ④-⑥ from its right.
     const float tailX = k % 6 < 3 ? c.boxX : c.boxX + 80;
     EXPECT_TRUE(HasLine(step, tailX, c.boxY + 25, c.anchorX, c.anchorY, 7));
-    EXPECT_EQ(step.PausesBeforeIn(c.boxX, c.boxX + 80, c.boxY, 5, c.term), c.pauses);
+    EXPECT_EQ(PausesBeforeIn(step, c.boxX, c.boxX + 80, c.boxY, 5, c.term), c.pauses);
   }
 }
 

@@ -110,7 +110,7 @@ const float kRowTops[] = {90, 190, 240, 290, 340, 390};
 // The pauses before `text` is written in colour 5 into the body cell at
 // row r (1-5), column j (1-7); -1 if it never is.
 int PausesBeforeCellText(const Play& step, int r, int j, const std::string& text) {
-  return step.PausesBeforeIn(kColumnEdges[j - 1], kColumnEdges[j], kRowTops[r] + 3, 5, text);
+  return PausesBeforeIn(step, kColumnEdges[j - 1], kColumnEdges[j], kRowTops[r] + 3, 5, text);
 }
 
 TEST(FendroTopic2, TableHasItsHeaderAndBodyCells) {
