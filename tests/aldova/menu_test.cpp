@@ -38,8 +38,8 @@ TEST(AldovaMainMenu, EntriesOutOfRangeOrBlankDrawTheMenuAgain) {
     const Trace t = PlayAldova(entry);
     EXPECT_EQ(t.status, 0) << entry;
     EXPECT_EQ(t.Count(kMenuTitle), 2) << entry;
-    EXPECT_FALSE(t.HasLineStartingWith("text 16 666")) << entry;
-    EXPECT_FALSE(t.HasLineStartingWith("text 44 240 3 formula <めあて>")) << entry;
+    EXPECT_FALSE(t.HasStarting("text 16 666")) << entry;
+    EXPECT_FALSE(t.HasStarting("text 44 240 3 formula <めあて>")) << entry;
   }
 }
 
@@ -80,8 +80,8 @@ TEST(AldovaMainMenu, ExerciseTopicsOpenOnAClearedScreenWithoutAGoal) {
     const Trace t = PlayAldova(item);
     EXPECT_EQ(t.status, 0) << item;
     EXPECT_EQ(t.Count(kFullClear), 2) << item;
-    EXPECT_FALSE(t.HasLineStartingWith("text 44 240 3 formula <めあて>")) << item;
-    EXPECT_TRUE(t.HasLineStartingWith("text 16 666 0 plain")) << item;
+    EXPECT_FALSE(t.HasStarting("text 44 240 3 formula <めあて>")) << item;
+    EXPECT_TRUE(t.HasStarting("text 16 666 0 plain")) << item;
   }
 }
 

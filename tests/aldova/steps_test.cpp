@@ -32,7 +32,7 @@ TEST_P(AldovaSteps, RunsToItsBarWithItsPauses) {
   const StepRun& s = GetParam();
   const Trace t = PlayAldova(StepKeys(s));
   EXPECT_EQ(t.status, 0);
-  EXPECT_FALSE(t.HasLineStartingWith("error"));
+  EXPECT_FALSE(t.HasStarting("error"));
   EXPECT_EQ(t.Count(BarOf(s.topic)), 2);  // before the step and after it
   EXPECT_EQ(t.Count("pause"), s.pauses);
   // The bar comes over the finished step: nothing clears in between.

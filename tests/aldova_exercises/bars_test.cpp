@@ -61,7 +61,7 @@ TEST_P(ExerciseBar, LastItemGoesBackToTheMainMenu) {
   const Trace after = t.After(BarLine(c.topic));
   EXPECT_EQ(after.Count(aldova_test::kMenuTitle), 1);
   EXPECT_EQ(after.Count(BarLine(c.topic)), 0);
-  EXPECT_TRUE(after.HasLineStartingWith("end"));
+  EXPECT_TRUE(after.HasStarting("end"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Topics, ExerciseBar, ::testing::ValuesIn(kBars),
@@ -72,14 +72,14 @@ INSTANTIATE_TEST_SUITE_P(Topics, ExerciseBar, ::testing::ValuesIn(kBars),
 TEST(ExerciseBarAfterAnItem, LastItemReplacesTheItemsScreenByTheMenu) {
   const Item& item = FindItem("CubeAngles");
   const Trace t = aldova_test::PlayAldova(ItemKeys(item) + " 6 Enter");
-  const int firstBar = IndexOf(t, BarLine(4));
-  const int secondBar = IndexOf(t, BarLine(4), firstBar + 1);
+  const int firstBar = t.IndexOf(BarLine(4));
+  const int secondBar = t.IndexOf(BarLine(4), firstBar + 1);
   ASSERT_GT(secondBar, firstBar);
-  EXPECT_EQ(IndexOf(t, BarLine(4), secondBar + 1), -1);
-  const int menu = IndexOf(t, aldova_test::kMenuTitle, secondBar);
+  EXPECT_EQ(t.IndexOf(BarLine(4), secondBar + 1), -1);
+  const int menu = t.IndexOf(aldova_test::kMenuTitle, secondBar);
   ASSERT_GT(menu, secondBar);
-  EXPECT_GT(IndexOf(t, aldova_test::kFullClear, secondBar), secondBar);
-  EXPECT_LT(IndexOf(t, aldova_test::kFullClear, secondBar), menu);
+  EXPECT_GT(t.IndexOf(aldova_test::kFullClear, secondBar), secondBar);
+  EXPECT_LT(t.IndexOf(aldova_test::kFullClear, secondBar), menu);
 }
 
 }  // namespace

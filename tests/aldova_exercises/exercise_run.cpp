@@ -2,7 +2,6 @@
 // their runs drew.
 #include "tests/aldova_exercises/exercise_run.h"
 
-#include <cmath>
 #include <cstring>
 #include <stdexcept>
 
@@ -55,35 +54,6 @@ Trace ItemRun(const Trace& t, int topic, int n) {
     if (t.lines[i] == bar) break;
   }
   return run;
-}
-
-int PausesBeforeText(const Trace& t, float x, float y, int colour, const std::string& text) {
-  int pauses = 0;
-  for (const std::string& line : t.lines) {
-    if (line == "pause") ++pauses;
-    if (line.rfind("text ", 0) != 0) continue;
-    const Text got = Trace{t.status, {line}}.Texts().front();
-    if (got.text == text && got.colour == colour && std::fabs(got.y - y) <= 0.5f &&
-        (x < 0 || std::fabs(got.x - x) <= 0.5f)) {
-      return pauses;
-    }
-  }
-  return -1;
-}
-
-std::vector<std::string> LinesStartingWith(const Trace& t, const std::string& prefix) {
-  std::vector<std::string> found;
-  for (const std::string& l : t.lines) {
-    if (l.rfind(prefix, 0) == 0) found.push_back(l);
-  }
-  return found;
-}
-
-int IndexOf(const Trace& t, const std::string& line, int from) {
-  for (size_t i = static_cast<size_t>(from); i < t.lines.size(); ++i) {
-    if (t.lines[i] == line) return static_cast<int>(i);
-  }
-  return -1;
 }
 
 }  // namespace aldova_exercises_test

@@ -39,13 +39,4 @@ std::string AgainKeys(const Item& i);
 // n-th bar line (from 1) up to and including the next bar line.
 Trace ItemRun(const Trace& t, int topic, int n = 1);
 
-// Pauses before the first text in `colour` with `text` on line y (within
-// 0.5 px) whose x is within 0.5 px of `x`, any x when x < 0; -1 when none.
-int PausesBeforeText(const Trace& t, float x, float y, int colour, const std::string& text);
-
-// The lines that start with `prefix`.
-std::vector<std::string> LinesStartingWith(const Trace& t, const std::string& prefix);
-// The index of the first line equal to `line` at or after `from`; -1 if none.
-int IndexOf(const Trace& t, const std::string& line, int from = 0);
-
 }  // namespace aldova_exercises_test

@@ -258,7 +258,7 @@ TEST_P(ExerciseItemFacts, WritesEachPieceInPlaceAfterItsPauses) {
   const ItemFacts& f = GetParam();
   const Trace& run = RunOf(f.name);
   for (const Fact& fact : f.facts) {
-    EXPECT_EQ(PausesBeforeText(run, fact.x, fact.y, fact.colour, fact.text), fact.pauses)
+    EXPECT_EQ(run.PausesBefore({fact.x, fact.y, fact.colour, fact.text}), fact.pauses)
         << "\"" << fact.text << "\" at (" << fact.x << ", " << fact.y << ") in colour " << fact.colour;
   }
 }

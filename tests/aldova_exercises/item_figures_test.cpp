@@ -82,7 +82,7 @@ TEST(PrismCylinderNets, TheNetsKeepTheirProportionsAndTheSideIsHighlighted) {
   const int side = FirstOp(run, "polygon", {0, 13, 790, 320, 790, 470, 1166.99f, 470, 1166.99f, 320, 790, 320});
   ASSERT_NE(side, -1);
   // The highlight follows the second line of text at once.
-  const int said = IndexOf(run, "text 40 140 0 formula 底面の円周の長さと等しいから、");
+  const int said = run.IndexOf("text 40 140 0 formula 底面の円周の長さと等しいから、");
   ASSERT_NE(said, -1);
   const int top = FirstOp(run, "line", {790, 320, 1166.99f, 320, 5});
   const int circle = FirstOp(run, "ellipse", {978.5f, 260, 60, 5, 1, 0, 0});
@@ -102,11 +102,11 @@ TEST(SphereRadius4, BandLiesBetweenTheFillAndTheOutline) {
   const Trace& run = RunOf("SphereRadius4");
   const int fill = FirstOp(run, "fillellipse", {940, 210, 180, 0, 14, 1, 0, 0});
   const int outline = FirstOp(run, "ellipse", {940, 210, 180, 0, 1, 0, 0});
-  const int wide = IndexOf(run, "width 20");
+  const int wide = run.IndexOf("width 20");
   ASSERT_NE(fill, -1);
   EXPECT_GT(wide, fill);
   EXPECT_GT(outline, wide);
-  EXPECT_EQ(IndexOf(run, "width 5", wide) < outline, true);
+  EXPECT_EQ(run.IndexOf("width 5", wide) < outline, true);
 }
 
 TEST(PrismEdgesAndFaces, ErasesTheFigureBetweenTheQuestions) {
@@ -117,7 +117,7 @@ TEST(PrismEdgesAndFaces, ErasesTheFigureBetweenTheQuestions) {
             1u);
   EXPECT_NE(FirstOp(run, "polygon", {0, 9, 840, 150, 840, 400, 938.7f, 437.59f, 938.7f, 187.59f, 840, 150}, 0.05f),
             -1);
-  EXPECT_EQ(PausesBeforeText(run, 898.7f, 193.59f, 0, "B"), 6);
+  EXPECT_EQ(run.PausesBefore({898.7f, 193.59f, 0, "B"}), 6);
 }
 
 TEST(ThreeSolids, NetsOfTheCylinderAndThePyramid) {
@@ -128,7 +128,7 @@ TEST(ThreeSolids, NetsOfTheCylinderAndThePyramid) {
   EXPECT_NE(FirstOp(run, "polygon", {0, 15, 897.48f, 300, 1017.48f, 300, 1017.48f, 180, 897.48f, 180, 897.48f, 300},
                     0.05f),
             -1);
-  EXPECT_EQ(LinesStartingWith(run, "text 40 110 7 formula (").size(), 3u);
+  EXPECT_EQ(run.LinesStarting("text 40 110 7 formula (").size(), 3u);
 }
 
 TEST(SweptCone, ConeOutlinedAroundTheTriangleThenTheWrappedSector) {

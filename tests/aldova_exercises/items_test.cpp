@@ -19,7 +19,7 @@ TEST_P(ExerciseItem, RunsFromTheMenuToItsBarAfterItsPauses) {
   const Item& item = GetParam();
   const Trace t = aldova_test::PlayAldova(ItemKeys(item));
   EXPECT_EQ(t.status, 0);
-  EXPECT_FALSE(t.HasLineStartingWith("error"));
+  EXPECT_FALSE(t.HasStarting("error"));
   const Trace run = ItemRun(t, item.topic);
   ASSERT_FALSE(run.lines.empty());
   EXPECT_EQ(run.Count("pause"), item.pauses);
