@@ -1,8 +1,12 @@
-// Helpers the figure routines share: cell-to-pixel conversion of single
-// points, faces through listed vertices and the chords of dotted arcs.
+// Helpers the figure routines and the lesson programs share: cell-to-pixel
+// conversion of single points, faces, segments and outlines through listed
+// vertices, hidden edges, points placed along a direction and the chords of
+// dotted arcs.
+#include <cmath>
 #include <vector>
 
 #include "figures/figures.h"
+#include "framework/patterns.h"
 #include "platform/platform.h"
 
 void ConvertPointToPixels(int i) {
@@ -18,6 +22,26 @@ void FillFace(std::initializer_list<int> points, int border, int fill) {
   // of the figures is listed.
   pts.push_back(pts.front());
   rt::FillPolygon(pts, border, fill);
+}
+
+void DrawSegment(int a, int b, int colour) { rt::DrawLine(X_A(a), Y_A(a), X_A(b), Y_A(b), colour); }
+
+void DrawOutline(std::initializer_list<int> points, int colour) {
+  std::vector<rt::Point> pts;
+  pts.reserve(points.size());
+  for (int i : points) pts.push_back({X_A(i), Y_A(i)});
+  rt::DrawPolyline(pts, colour);
+}
+
+void DrawHiddenEdgeBetween(int a, int b, float haba, int colour) {
+  A = static_cast<float>(a);
+  B = static_cast<float>(b);
+  DrawHiddenEdge(X_A(a), Y_A(a), X_A(b), Y_A(b), haba, colour);
+}
+
+void PlacePointAlong(int i, int from, float length, float radians) {
+  X_A(i) = X_A(from) + length * std::cos(radians);
+  Y_A(i) = Y_A(from) - length * std::sin(radians);
 }
 
 namespace {

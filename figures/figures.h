@@ -117,3 +117,14 @@ void FillFace(std::initializer_list<int> points, int border, int fill);
 // (ZX1, ZY1) = point b of X_A/Y_A, or of U_A/V_A for the water's chords.
 void SetChord(int a, int b);
 void SetWaterChord(int a, int b);
+
+// The lesson programs draw their figures from the same numbered points:
+// the segment a-b, the open polyline through the listed points, and the
+// hidden edge a-b (DrawHiddenEdge; leaves A = a, B = b), all on X_A/Y_A.
+void DrawSegment(int a, int b, int colour);
+void DrawOutline(std::initializer_list<int> points, int colour);
+void DrawHiddenEdgeBetween(int a, int b, float haba, int colour = 0);
+// Point i = point `from` + `length` px in the direction `radians`
+// (counter-clockwise on the screen from +x, y growing downward):
+// x + length cos t, y - length sin t.
+void PlacePointAlong(int i, int from, float length, float radians);

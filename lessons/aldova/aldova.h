@@ -21,6 +21,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "figures/figures.h"
 #include "framework/globals.h"
 #include "framework/patterns.h"
 
@@ -70,18 +71,9 @@ void SetUpFrameByHand(float ggx, float ggy, float yoko, float tate, float size);
 void SetCellPoint(int i, float x, float y);
 // Points first..last converted from cells to pixels of the current frame.
 void ConvertPointsToPixels(int first, int last);
-// Point i = point `from` + `length` px in the direction `radians`
-// (counter-clockwise on the screen from +x): x + r cos t, y - r sin t.
-void PlaceAtDirection(int i, int from, float length, float radians);
-
-// A segment between two points; an outline polyline through points; a filled
-// polygon through points (closed back to the first).
-void DrawSegment(int a, int b, int colour);
-void DrawOutline(std::initializer_list<int> points, int colour);
-void FillPolygonPoints(std::initializer_list<int> points, int outline, int fill);
-
-// Hidden edge a-b: DrawDottedArc with TAKASA 0, HOUKOU 1, no label.
-void DrawHiddenEdgeBetween(int a, int b, float haba, int colour = 0);
+// Segments, outlines, faces and hidden edges between numbered points and a
+// point placed along a direction come from figures.h (DrawSegment,
+// DrawOutline, FillFace, DrawHiddenEdgeBetween, PlacePointAlong).
 // Dimension arc from point `from` (ZX0, ZY0) to point `to`: CCC1 = the label
 // colour, CCC2 = the dot colour, AAA$ = label, then DrawDottedArc.
 void DrawDimensionArc(int from, int to, std::string_view label, float takasa, float houkou, float haba,

@@ -27,9 +27,9 @@ void DrawRightTrianglePrism() {
     X_A(i + 3) = X_A(i);
     Y_A(i + 3) = Y_A(i) - 6 * SIZE;
   }
-  FillPolygonPoints({4, 1, 2, 5}, 0, 13);
-  FillPolygonPoints({5, 2, 3, 6}, 0, 13);
-  FillPolygonPoints({4, 5, 6}, 0, 9);
+  FillFace({4, 1, 2, 5}, 0, 13);
+  FillFace({5, 2, 3, 6}, 0, 13);
+  FillFace({4, 5, 6}, 0, 9);
   DrawHiddenEdgeBetween(1, 3, 5);
   DrawDimensionArc(4, 5, "8cm", 20, 1, 8);
   DrawDimensionArc(5, 6, "6cm", 20, 1, 10, -10, 15);
@@ -50,9 +50,9 @@ void DrawRightTrianglePrismNet() {
   SetCellPoint(9, X_A(3), Y_A(1) + 9);
   SetCellPoint(10, X_A(3), Y_A(1) - 3);
   ConvertPointsToPixels(1, 10);
-  FillPolygonPoints({1, 4, 8, 5}, 13, 13);
-  FillPolygonPoints({7, 9, 6}, 12, 9);
-  FillPolygonPoints({2, 10, 3}, 12, 9);
+  FillFace({1, 4, 8, 5}, 13, 13);
+  FillFace({7, 9, 6}, 12, 9);
+  FillFace({2, 10, 3}, 12, 9);
   MarkRightAngle(7, 9, 6, 30);
   MarkRightAngle(3, 2, 10, 30);
   DrawOutline({1, 2, 10, 3, 4, 8, 7, 9, 6, 5, 1}, 0);

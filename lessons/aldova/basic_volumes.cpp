@@ -22,12 +22,12 @@ void DrawGreenBasePrism() {
   SetCellPoint(1, 0, 1);
   SetCellPoint(2, 5, 1);
   ConvertPointsToPixels(1, 2);
-  PlaceAtDirection(3, 2, 2.5f * SIZE, 20 * PI / 180);
-  PlaceAtDirection(6, 3, 4 * SIZE, 90 * PI / 180);
-  PlaceAtDirection(4, 1, 2.5f * SIZE, 20 * PI / 180);
-  PlaceAtDirection(5, 4, 4 * SIZE, 90 * PI / 180);
-  FillPolygonPoints({5, 1, 2, 6}, 0, 13);
-  FillPolygonPoints({6, 2, 3}, 0, 9);
+  PlacePointAlong(3, 2, 2.5f * SIZE, 20 * PI / 180);
+  PlacePointAlong(6, 3, 4 * SIZE, 90 * PI / 180);
+  PlacePointAlong(4, 1, 2.5f * SIZE, 20 * PI / 180);
+  PlacePointAlong(5, 4, 4 * SIZE, 90 * PI / 180);
+  FillFace({5, 1, 2, 6}, 0, 13);
+  FillFace({6, 2, 3}, 0, 9);
   DrawHiddenEdgeBetween(4, 1, 8);
   DrawHiddenEdgeBetween(4, 5, 6);
   DrawHiddenEdgeBetween(4, 3, 5);
@@ -64,8 +64,8 @@ void DrawSquarePyramid() {
   BuildBoxConstruction(3, 8, false);
   SetMidpoint(6, 5, 7);
   SetMidpoint(5, 1, 3);
-  FillPolygonPoints({1, 2, 6}, 0, 13);
-  FillPolygonPoints({2, 3, 6}, 0, 11);
+  FillFace({1, 2, 6}, 0, 13);
+  FillFace({2, 3, 6}, 0, 11);
   MarkRightAngle(4, 1, 3, 16);
   DrawHiddenEdgeBetween(4, 6, 5);
   DrawHiddenEdgeBetween(4, 3, 7);
@@ -97,7 +97,7 @@ void DrawRadius6Cone() {
   ConvertPointToPixels(6);
   R1 = X_A(6) - X_A(1);
   rt::FillEllipse(X_A(5), Y_A(5), R1, 0, 13, 1.0f / 3);
-  FillPolygonPoints({1, 2, 6}, 13, 13);
+  FillFace({1, 2, 6}, 13, 13);
   DrawDottedHalf(1, 2, R1 / 3, -1, 5);
   DrawSegment(6, 1, 0);
   DrawSegment(6, 2, 0);

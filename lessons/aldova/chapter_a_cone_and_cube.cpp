@@ -21,7 +21,7 @@ void DrawRightTriangleABC() {
   SetCellPoint(3, 4, 1);
   SetCellPoint(4, 4, Y_A(1) + 3);
   ConvertPointsToPixels(1, 4);
-  FillPolygonPoints({4, 1, 3}, 0, 13);
+  FillFace({4, 1, 3}, 0, 13);
   MarkRightAngle(3, 1, 4, 20);
   DrawVertexLetter(4, "A", -14, -50);
   DrawVertexLetter(1, "B", -40, 10);
@@ -69,9 +69,9 @@ void DrawSweptConeNet() {
 void DrawCubeABCDEFGH() {
   SetUpFigureFrame(720, 150, 13, 15, 30);
   BuildBoxConstruction(3, 9, true);
-  FillPolygonPoints({1, 2, 6, 5}, 0, 13);
-  FillPolygonPoints({2, 3, 7, 6}, 0, 11);
-  FillPolygonPoints({5, 6, 7, 8}, 0, 9);
+  FillFace({1, 2, 6, 5}, 0, 13);
+  FillFace({2, 3, 7, 6}, 0, 11);
+  FillFace({5, 6, 7, 8}, 0, 9);
   DrawHiddenEdgeBetween(4, 8, 5);
   DrawHiddenEdgeBetween(4, 3, 5);
   DrawHiddenEdgeBetween(4, 1, 8);

@@ -55,7 +55,7 @@ void ShowPrismEdgesAndFaces() {
   RedrawPrism();
   WriteAtXI0(0, "(2)", 50);
   DrawOutline({kA, kB, kC, kA}, 3);
-  FillPolygonPoints({kD, kE, kF}, 9, 9);
+  FillFace({kD, kE, kF}, 9, 9);
   DrawHiddenEdgeBetween(kD, kF, 5);
   DrawOutline({kD, kE, kF}, 0);
   DrawSegment(kB, kE, 0);
@@ -76,7 +76,7 @@ void ShowPrismEdgesAndFaces() {
   Pause();
   RedrawPrism();
   WriteAtXI0(0, "(4)", 50);
-  FillPolygonPoints({kA, kD, kE, kB}, 0, 9);
+  FillFace({kA, kD, kE, kB}, 0, 9);
   DrawVertexLetter(kB, "B", -40, 6, 0);
   DrawHiddenEdgeBetween(kD, kF, 5);
   Pause();

@@ -61,8 +61,8 @@ void DrawSquarePyramid16() {
   SetMidpoint(6, 5, 7);
   SetMidpoint(5, 1, 3);
   SetMidpoint(7, 1, 2);
-  FillPolygonPoints({1, 2, 6}, 0, 13);
-  FillPolygonPoints({2, 3, 6}, 0, 13);
+  FillFace({1, 2, 6}, 0, 13);
+  FillFace({2, 3, 6}, 0, 13);
   DrawHiddenEdgeBetween(4, 6, 10);
   DrawHiddenEdgeBetween(4, 3, 7);
   DrawHiddenEdgeBetween(4, 1, 9);
@@ -90,14 +90,14 @@ void DrawSquarePyramid16Net() {
   SetCellPoint(18, X_A(16), Y_A(13) + R);
   ConvertPointsToPixels(11, 18);
   SetMidpoint(19, 11, 12);
-  FillPolygonPoints({11, 12, 13, 14}, 0, 15);
+  FillFace({11, 12, 13, 14}, 0, 15);
   DrawDimensionArc(14, 13, "16cm", 20, 1, 8);
-  FillPolygonPoints({11, 16, 12}, 0, 13);
+  FillFace({11, 16, 12}, 0, 13);
   DrawDimensionArc(16, 19, "17cm", 0, -1, 8);
   MarkRightAngle(19, 11, 16, 16);
-  FillPolygonPoints({14, 15, 11}, 0, 13);
-  FillPolygonPoints({12, 17, 13}, 0, 13);
-  FillPolygonPoints({13, 18, 14}, 0, 13);
+  FillFace({14, 15, 11}, 0, 13);
+  FillFace({12, 17, 13}, 0, 13);
+  FillFace({13, 18, 14}, 0, 13);
 }
 
 }  // namespace

@@ -59,8 +59,8 @@ void DrawHalfSquare() {
   SetCellPoint(34, 0, R);
   ConvertPointsToPixels(31, 34);
   for (int k = 31; k <= 34; ++k) SetMidpoint(k + 4, k, k == 34 ? 31 : k + 1);
-  FillPolygonPoints({31, 32, 33, 34}, 0, 13);
-  FillPolygonPoints({35, 36, 37, 38}, 3, 11);
+  FillFace({31, 32, 33, 34}, 0, 13);
+  FillFace({35, 36, 37, 38}, 3, 11);
   DrawDimensionArc(32, 33, "6cm", 20, 1, 10, 0, 0, 7, 7);
   DrawDimensionArc(31, 32, "6cm", 20, 1, 10, 0, 0, 7, 7);
 }
@@ -98,7 +98,7 @@ void ShowOctahedronVolume() {
 
   // The cut through the middles of the upright edges.
   Pause();
-  FillPolygonPoints({21, 22, 23, 24}, 0, 13);
+  FillFace({21, 22, 23, 24}, 0, 13);
   DrawOutline({11, 12, 13, 11}, 3);
   DrawOutline({11, 15, 12, 11}, 3);
   DrawOutline({11, 14, 13, 11}, 3);

@@ -40,8 +40,8 @@ void SetCirclePoints() {
   H1 = 0.05f;
   H2 = 0.45f;
   H3 = 0.85f;
-  PlaceAtDirection(5, 0, R1, PI);
-  PlaceAtDirection(12, 10, R2, R_A(2));
+  PlacePointAlong(5, 0, R1, PI);
+  PlacePointAlong(12, 10, R2, R_A(2));
 }
 
 void DrawCentreO() {

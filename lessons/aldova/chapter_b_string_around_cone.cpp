@@ -47,8 +47,8 @@ void DrawStringConeNet() {
   R2 = 12 * SIZE;
   H1 = 0.1666667f;
   H2 = 0.3333333f;
-  PlaceAtDirection(11, 10, R2, 240 * PI / 180);
-  PlaceAtDirection(12, 10, R2, 300 * PI / 180);
+  PlacePointAlong(11, 10, R2, 240 * PI / 180);
+  PlacePointAlong(12, 10, R2, 300 * PI / 180);
   rt::FillEllipse(X_A(0), Y_A(0), R1, 0, 11, 1);
   rt::FillEllipse(X_A(10), Y_A(10), R2, 0, 13, 1, H1, H2);
   DrawVertexLetter(11, "A", -40, -25, 0);

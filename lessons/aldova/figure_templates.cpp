@@ -52,31 +52,10 @@ void ConvertPointsToPixels(int first, int last) {
   for (int i = first; i <= last; ++i) ConvertPointToPixels(i);
 }
 
-void PlaceAtDirection(int i, int from, float length, float radians) {
-  X_A(i) = X_A(from) + length * std::cos(radians);
-  Y_A(i) = Y_A(from) - length * std::sin(radians);
-}
 
 // ---------------------------------------------------------------------------
 // Lines, faces, dotted edges and labels
 // ---------------------------------------------------------------------------
-void DrawSegment(int a, int b, int colour) { rt::DrawLine(X_A(a), Y_A(a), X_A(b), Y_A(b), colour); }
-
-void DrawOutline(std::initializer_list<int> points, int colour) {
-  std::vector<rt::Point> pts;
-  pts.reserve(points.size());
-  for (int i : points) pts.push_back({X_A(i), Y_A(i)});
-  rt::DrawPolyline(pts, colour);
-}
-
-void FillPolygonPoints(std::initializer_list<int> points, int outline, int fill) { FillFace(points, outline, fill); }
-
-void DrawHiddenEdgeBetween(int a, int b, float haba, int colour) {
-  A = static_cast<float>(a);
-  B = static_cast<float>(b);
-  DrawHiddenEdge(X_A(a), Y_A(a), X_A(b), Y_A(b), haba, colour);
-}
-
 void DrawDimensionArc(int from, int to, std::string_view label, float takasa, float houkou, float haba, float aaax,
                       float aaay, int labelColour, int dotColour) {
   SetChord(from, to);
@@ -230,9 +209,9 @@ void SetConeNetPoints(float baseX, float baseY, float apexX, float apexY, float 
   R_A(2) = degreesB * PI / 180;
   H2 = start;
   H1 = end;
-  PlaceAtDirection(5, 0, R1, PI);
-  PlaceAtDirection(11, 10, R2, R_A(1));
-  PlaceAtDirection(12, 10, R2, R_A(2));
+  PlacePointAlong(5, 0, R1, PI);
+  PlacePointAlong(11, 10, R2, R_A(1));
+  PlacePointAlong(12, 10, R2, R_A(2));
 }
 
 void DrawConeNetBase(std::string_view radiusLabel, int baseFill) {
@@ -321,16 +300,16 @@ void BuildBoxConstruction(float baseY, float topY, bool box) {
   ConvertPointToPixels(5);
   R1 = SIZE * 10;
   R_A(1) = 5 * PI / 180;
-  PlaceAtDirection(3, 1, R1, R_A(1));
-  PlaceAtDirection(7, 5, R1, R_A(1));
+  PlacePointAlong(3, 1, R1, R_A(1));
+  PlacePointAlong(7, 5, R1, R_A(1));
   R2 = R1 * 5.5f / 10;
   R_A(2) = -10 * PI / 180;
-  PlaceAtDirection(2, 1, R2, R_A(2));
-  if (box) PlaceAtDirection(6, 5, R2, R_A(2));
+  PlacePointAlong(2, 1, R2, R_A(2));
+  if (box) PlacePointAlong(6, 5, R2, R_A(2));
   R2 = std::sqrt((X_A(2) - X_A(3)) * (X_A(2) - X_A(3)) + (Y_A(2) - Y_A(3)) * (Y_A(2) - Y_A(3)));
   R_A(2) = 23 * PI / 180;
-  PlaceAtDirection(4, 1, R2, R_A(2));
-  if (box) PlaceAtDirection(8, 5, R2, R_A(2));
+  PlacePointAlong(4, 1, R2, R_A(2));
+  if (box) PlacePointAlong(8, 5, R2, R_A(2));
 }
 
 }  // namespace aldova

@@ -69,7 +69,7 @@ void ShowRectangleCylinderStep() {
   OpenStandardStep();
   WriteTitle(3, "教科書P213 問2 解答");
   PlaceUprightCylinder();
-  FillPolygonPoints({3, 1, 5, 6}, 0, 13);
+  FillFace({3, 1, 5, 6}, 0, 13);
   DrawVertexLetter(3, "A", -40, -25);
   DrawVertexLetter(1, "B", -40, -25);
   DrawVertexLetter(5, "C", 6, -25);

@@ -93,9 +93,9 @@ void DrawSquarePrism() {
     Y_A(4 + i) = Y_A(i) - 2.5f * SIZE;
   }
 
-  FillPolygonPoints({5, 1, 2, 6}, 0, 13);
-  FillPolygonPoints({6, 2, 3, 7}, 0, 13);
-  FillPolygonPoints({8, 5, 6, 7}, 0, 9);
+  FillFace({5, 1, 2, 6}, 0, 13);
+  FillFace({6, 2, 3, 7}, 0, 13);
+  FillFace({8, 5, 6, 7}, 0, 9);
   DrawHiddenEdgeBetween(1, 4, 8);
   DrawHiddenEdgeBetween(8, 4, 20);
   DrawHiddenEdgeBetween(3, 4, 5);
@@ -118,9 +118,9 @@ void DrawSquarePrismNet() {
   SetCellPoint(14, X_A(4), Y_A(13));
   ConvertPointsToPixels(1, 14);
 
-  FillPolygonPoints({1, 5, 10, 6}, 14, 13);
-  FillPolygonPoints({13, 8, 9, 14}, 14, 9);
-  FillPolygonPoints({3, 11, 12, 4}, 14, 9);
+  FillFace({1, 5, 10, 6}, 14, 13);
+  FillFace({13, 8, 9, 14}, 14, 9);
+  FillFace({3, 11, 12, 4}, 14, 9);
   DrawOutline({1, 3, 11, 12, 4, 5, 10}, 0);
   DrawOutline({1, 6, 8, 13, 14, 9, 10}, 0);
   for (int i = 2; i <= 4; ++i) DrawHiddenEdgeBetween(i, i + 5, 15);

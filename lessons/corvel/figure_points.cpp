@@ -11,11 +11,6 @@
 
 namespace corvel {
 
-void SetPointAlong(int q, int p, float length, float radians) {
-  X_A(q) = X_A(p) + length * std::cos(radians);
-  Y_A(q) = Y_A(p) - length * std::sin(radians);
-}
-
 float PointDistance(int a, int b) {
   float dx = X_A(b) - X_A(a);
   float dy = Y_A(b) - Y_A(a);
@@ -29,14 +24,14 @@ void BuildObliqueBox(float topCellY) {
   R_A(2) = -10 * PI / 180;
   XYs.Cell(1, 0, 3);
   XYs.Cell(5, 0, topCellY);
-  SetPointAlong(3, 1, R1, R_A(1));
-  SetPointAlong(7, 5, R1, R_A(1));
-  SetPointAlong(2, 1, R2, R_A(2));
-  SetPointAlong(6, 5, R2, R_A(2));
+  PlacePointAlong(3, 1, R1, R_A(1));
+  PlacePointAlong(7, 5, R1, R_A(1));
+  PlacePointAlong(2, 1, R2, R_A(2));
+  PlacePointAlong(6, 5, R2, R_A(2));
   R2 = PointDistance(2, 3);
   R_A(2) = 23 * PI / 180;
-  SetPointAlong(4, 1, R2, R_A(2));
-  SetPointAlong(8, 5, R2, R_A(2));
+  PlacePointAlong(4, 1, R2, R_A(2));
+  PlacePointAlong(8, 5, R2, R_A(2));
 }
 
 rt::Point XY(int i) { return {X_A(i), Y_A(i)}; }

@@ -51,10 +51,10 @@ void DrawPrism() {
   R_A(2) = -15 * PI / 180;
   XYs.Cell(1, 0, 3);
   XYs.Cell(4, 0, 13);
-  SetPointAlong(2, 1, R2, R_A(2));
-  SetPointAlong(3, 1, R1, R_A(1));
-  SetPointAlong(5, 4, R2, R_A(2));
-  SetPointAlong(6, 4, R1, R_A(1));
+  PlacePointAlong(2, 1, R2, R_A(2));
+  PlacePointAlong(3, 1, R1, R_A(1));
+  PlacePointAlong(5, 4, R2, R_A(2));
+  PlacePointAlong(6, 4, R1, R_A(1));
   XYs.Along(7, 1, R3, -5);
   XYs.Along(8, 4, R3, -5);
   XYs.Plane({1, 2, 5, 4, 1}, 0, 13);

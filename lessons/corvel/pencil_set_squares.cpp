@@ -30,7 +30,7 @@ void SetPointFromO(int q, float length, int k, bool away) {
   ZX1 = X_A(k);
   ZY1 = Y_A(k);
   ComputeDirectionAngle();
-  SetPointAlong(q, kO, length, away ? HHP + PI : HHP);
+  PlacePointAlong(q, kO, length, away ? HHP + PI : HHP);
 }
 
 void SetDeskPoints() {

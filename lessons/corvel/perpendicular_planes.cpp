@@ -31,8 +31,8 @@ void SetCrossedPlanesPoints() {
   ZX1 = X_A(32);
   ZY1 = Y_A(32);
   ComputeDirectionAngle();
-  SetPointAlong(34, 31, 7 * SIZE, HHP);
-  SetPointAlong(33, 31, 2 * SIZE, HHP + PI);
+  PlacePointAlong(34, 31, 7 * SIZE, HHP);
+  PlacePointAlong(33, 31, 2 * SIZE, HHP + PI);
   XYs.Mid(11, 31, 32);
   XYs.Along(12, 11, R1 / 2, 90);
   XYs.Along(13, 11, R1 / 2, -10);

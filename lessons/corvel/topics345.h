@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "figures/figures.h"
 #include "platform/platform.h"
 
 namespace corvel {
@@ -65,8 +66,8 @@ void ShowProblem6Answer();            // ③ 問6
 // Points and marks that the steps of topics 3-5 add to the point-list
 // helpers of corvel.h (figure_points.cpp).
 // ---------------------------------------------------------------------------
-// q = p + length along `radians` (a direction kept in radians, as HHP).
-void SetPointAlong(int q, int p, float length, float radians);
+// q = p + length along a direction in radians (kept as HHP): PlacePointAlong
+// of figures.h.
 // The length of segment a-b.
 float PointDistance(int a, int b);
 

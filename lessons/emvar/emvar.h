@@ -18,6 +18,7 @@
 
 #include <initializer_list>
 
+#include "figures/figures.h"
 #include "framework/globals.h"
 #include "framework/patterns.h"
 
@@ -73,13 +74,10 @@ void ConvertPoints(std::initializer_list<int> points);
 // U(i) = X(i + offset), V(i) = Y(i + offset) for i = first..last.
 void CopyPointsToUV(int first, int last, int offset = 0);
 
-// Segment between points a and b of X()/Y(), or of U()/V().
-void DrawSegment(int a, int b, int colour);
+// Segment between points a and b of U()/V(); those of X()/Y(), the
+// polyline through listed points and the closed filled face come from
+// figures.h (DrawSegment, DrawOutline, FillFace).
 void DrawTurnedSegment(int a, int b, int colour);
-// The polyline through the listed points of X()/Y(); FillPoints closes it
-// and fills it.
-void DrawOutline(std::initializer_list<int> points, int colour);
-void FillPoints(std::initializer_list<int> points, int border, int fill);
 // A filled dot of `radius` in `colour`.
 void DrawDot(float x, float y, float radius, int colour);
 // The arrow from point `tail` to point `head` in colour 0, one head of 16.

@@ -11,17 +11,6 @@ namespace emvar {
 
 float R3;
 
-namespace {
-
-std::vector<rt::Point> PointsOf(std::initializer_list<int> points) {
-  std::vector<rt::Point> pts;
-  pts.reserve(points.size() + 1);
-  for (int i : points) pts.push_back({X_A(i), Y_A(i)});
-  return pts;
-}
-
-}  // namespace
-
 
 void SetCell(int i, float cx, float cy) {
   X_A(i) = cx;
@@ -39,17 +28,7 @@ void CopyPointsToUV(int first, int last, int offset) {
   }
 }
 
-void DrawSegment(int a, int b, int colour) { rt::DrawLine(X_A(a), Y_A(a), X_A(b), Y_A(b), colour); }
-
 void DrawTurnedSegment(int a, int b, int colour) { rt::DrawLine(U_A(a), V_A(a), U_A(b), V_A(b), colour); }
-
-void DrawOutline(std::initializer_list<int> points, int colour) { rt::DrawPolyline(PointsOf(points), colour); }
-
-void FillPoints(std::initializer_list<int> points, int border, int fill) {
-  std::vector<rt::Point> pts = PointsOf(points);
-  pts.push_back(pts.front());
-  rt::FillPolygon(pts, border, fill);
-}
 
 void DrawDot(float x, float y, float radius, int colour) { rt::FillEllipse(x, y, radius, colour, colour); }
 

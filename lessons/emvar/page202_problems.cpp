@@ -56,14 +56,14 @@ void ShowTurnedTrapezoidStep() {
   ConvertPoints({1, 2, 3, 4, 5, 6, 7, 8});
   DrawSegment(7, 8, 0);
   LabelAxis(7);
-  FillPoints({3, 1, 6, 5}, 0, 13);
+  FillFace({3, 1, 6, 5}, 0, 13);
   WriteLabel(X_A(3) - 40, Y_A(3) - 25, "A");
   WriteLabel(X_A(1) - 40, Y_A(1) - 25, "B");
   WriteLabel(X_A(6) + 8, Y_A(6) + 20, "C");
   WriteLabel(X_A(5) + 8, Y_A(5) - 60, "D");
   Pause();
 
-  FillPoints({3, 1, 6, 5}, 13, 13);
+  FillFace({3, 1, 6, 5}, 13, 13);
   CopyPointsToUV(1, 8);
   KAKUDO = 180;
   KAKU = 3;
@@ -140,14 +140,14 @@ void ShowFigureThatWasTurnedStep() {
   Pause();
 
   WriteOn(7, " ①回転の軸をふくむ平面で切る。");
-  FillPoints({21, 25, 22, 23}, 0, 13);
+  FillFace({21, 25, 22, 23}, 0, 13);
   DrawSegment(26, 27, 0);
   Pause();
   WriteLine(7, " ②lについて線対称な図形だから");
   DrawOutline({21, 25, 23, 21}, 5);
   Pause();
   EraseFigureArea();
-  FillPoints({3, 1, 2, 4, 6, 8, 7, 5}, 0, 13);
+  FillFace({3, 1, 2, 4, 6, 8, 7, 5}, 0, 13);
   DrawSegment(12, 13, 0);
   LabelAxis(12);
   Pause();

@@ -85,7 +85,7 @@ void ShowRevolvedCrossSectionsStep() {
 
   rt::FillBox(GX1, GY1, X_A(22), GY2, 15, 15);
   LabelAxis(7);
-  FillPoints({3, 1, 2, 4}, 0, 13);
+  FillFace({3, 1, 2, 4}, 0, 13);
   DrawSegment(7, 8, 0);
   DrawBackHalf(3, 4, 1);
   DrawBackHalf(1, 2, 5);
@@ -95,7 +95,7 @@ void ShowRevolvedCrossSectionsStep() {
 
   rt::FillBox(X_A(22), GY1, GX2, GY2, 15, 15);
   LabelAxis(15);
-  FillPoints({13, 11, 12}, 0, 13);
+  FillFace({13, 11, 12}, 0, 13);
   DrawSegment(15, 16, 0);
   DrawBackHalf(11, 12, 5);
   Pause();

@@ -44,13 +44,13 @@ void DrawMovedSegment(int k) {
 
 void DrawMovedFace(int k) {
   for (int j = 1; j <= 4; ++j) Y_A(23 + j) = Y_A(6 + j) + k * DY;
-  FillPoints({24, 25, 26, 27}, 0, 13);
+  FillFace({24, 25, 26, 27}, 0, 13);
 }
 
 // Step ②: the triangle (22-24) and the circle's centre (21).
 void DrawMovedTriangle(int k) {
   for (int j = 1; j <= 3; ++j) Y_A(21 + j) = Y_A(6 + j) + k * DY;
-  FillPoints({22, 23, 24}, 0, 13);
+  FillFace({22, 23, 24}, 0, 13);
 }
 
 void DrawMovedCircle(int k) {
@@ -64,7 +64,7 @@ void DrawZigzagFaceAt(int k) {
     Y_A(20 + j) = Y_A(j) + k * DY;
     X_A(20 + j) = X_A(j);
   }
-  FillPoints({21, 24, 25, 26, 27, 28, 22, 23}, 11, 13);
+  FillFace({21, 24, 25, 26, 27, 28, 22, 23}, 11, 13);
   DrawSegment(23, 21, 0);
   DrawSegment(23, 22, 0);
   // A one-pixel segment at each inner corner: a dot at the draw width 5.
@@ -205,7 +205,7 @@ void DrawZigzagFace() {
   SetCell(31, 0, 0);
   SetCell(32, 0, 12);
   ConvertPoints({1, 2, 3, 4, 5, 6, 7, 8, 31, 32});
-  FillPoints({1, 4, 5, 6, 7, 8, 2, 3}, 11, 13);
+  FillFace({1, 4, 5, 6, 7, 8, 2, 3}, 11, 13);
   DrawSegment(3, 1, 0);
   DrawSegment(3, 2, 0);
 }

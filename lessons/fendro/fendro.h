@@ -16,6 +16,7 @@
 
 #include <string>
 
+#include "figures/figures.h"
 #include "framework/globals.h"
 #include "framework/patterns.h"
 
@@ -46,13 +47,10 @@ void DrawUprightCylinderFigure();
 // Helpers the figures and steps share (solid_figures.cpp).
 // Figures go on the invisible grid frame of the lesson pattern (patterns.h).
 using ::SetUpFigureFrame;
-// Point i = point `from` + `length` px in the direction `angle` (radians,
-// counter-clockwise from +x; y grows downward on the screen).
-void PlaceAtAngle(int i, int from, float length, float angle);
+// Points placed along a direction and hidden edges between points come from
+// figures.h (PlacePointAlong, DrawHiddenEdgeBetween).
 // A template point: cell (x, y) of the current frame, converted to pixels.
 void PlaceTemplatePoint(int i, float x, float y);
-// The hidden edge between points a and b of X_A/Y_A.
-void DrawHiddenEdgeBetween(int a, int b, float haba);
 // The square base 1-2-3-4 of the box construction (depth 5.5) from its left
 // corner at cell height `base`, the construction points 5 (cell height
 // `top`) and 7, and the apex 6 between them. Leaves R1, R2 (edge 2-3),

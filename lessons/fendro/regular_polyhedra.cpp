@@ -65,11 +65,11 @@ void DrawTriangularBipyramid() {
   PlaceTemplatePoint(5, 0, 11.5f);
   R1 = SIZE * 10;
   R_A(1) = 3 * PI / 180;
-  PlaceAtAngle(3, 1, R1, R_A(1));
-  PlaceAtAngle(7, 5, R1, R_A(1));
+  PlacePointAlong(3, 1, R1, R_A(1));
+  PlacePointAlong(7, 5, R1, R_A(1));
   R2 = R1 * 6.5f / 10;
   R_A(2) = -10 * PI / 180;
-  PlaceAtAngle(2, 1, R2, R_A(2));
+  PlacePointAlong(2, 1, R2, R_A(2));
   X_A(6) = (X_A(5) + X_A(7)) / 2;
   Y_A(6) = (Y_A(5) + Y_A(7)) / 2;
   X_A(8) = X_A(6);

@@ -39,10 +39,10 @@ void BuildRings(int n, float step) {
   R1 = 5 * SIZE;
   for (int i = 1; i <= n; ++i) {
     R_A(i) = (90 + step * static_cast<float>(i - 1)) * PI / 180;
-    PlaceAtAngle(i, 0, R1, R_A(i));
+    PlacePointAlong(i, 0, R1, R_A(i));
   }
   R1 = 3 * SIZE;
-  for (int i = 1; i <= n; ++i) PlaceAtAngle(10 + i, 0, R1, R_A(i));
+  for (int i = 1; i <= n; ++i) PlacePointAlong(10 + i, 0, R1, R_A(i));
 }
 
 }  // namespace
@@ -52,10 +52,10 @@ void DrawRegularTetrahedronFigure() {
   PlaceTemplatePoint(4, 0, 11);  // carries the apex height
   R1 = SIZE * 10;
   R_A(1) = 3 * PI / 180;
-  PlaceAtAngle(3, 1, R1, R_A(1));
+  PlacePointAlong(3, 1, R1, R_A(1));
   R2 = R1 * 7 / 10;
   R_A(2) = -30 * PI / 180;
-  PlaceAtAngle(2, 1, R2, R_A(2));
+  PlacePointAlong(2, 1, R2, R_A(2));
   X_A(5) = (X_A(1) + X_A(3)) / 2;
   Y_A(5) = Y_A(4);
   FillFace({1, 2, 5}, 0, 13);

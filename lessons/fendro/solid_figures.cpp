@@ -18,21 +18,10 @@
 namespace fendro {
 
 
-void PlaceAtAngle(int i, int from, float length, float angle) {
-  X_A(i) = X_A(from) + length * std::cos(angle);
-  Y_A(i) = Y_A(from) - length * std::sin(angle);
-}
-
 void PlaceTemplatePoint(int i, float x, float y) {
   X_A(i) = x;
   Y_A(i) = y;
   ConvertPointToPixels(i);
-}
-
-void DrawHiddenEdgeBetween(int a, int b, float haba) {
-  A = static_cast<float>(a);
-  B = static_cast<float>(b);
-  DrawHiddenEdge(X_A(a), Y_A(a), X_A(b), Y_A(b), haba);
 }
 
 void BuildSquareBaseWithApex(float base, float top) {
@@ -40,14 +29,14 @@ void BuildSquareBaseWithApex(float base, float top) {
   PlaceTemplatePoint(5, 0, top);
   R1 = SIZE * 10;
   R_A(1) = 5 * PI / 180;
-  PlaceAtAngle(3, 1, R1, R_A(1));
-  PlaceAtAngle(7, 5, R1, R_A(1));
+  PlacePointAlong(3, 1, R1, R_A(1));
+  PlacePointAlong(7, 5, R1, R_A(1));
   R2 = R1 * 5.5f / 10;
   R_A(2) = -10 * PI / 180;
-  PlaceAtAngle(2, 1, R2, R_A(2));
+  PlacePointAlong(2, 1, R2, R_A(2));
   R2 = std::sqrt((X_A(2) - X_A(3)) * (X_A(2) - X_A(3)) + (Y_A(2) - Y_A(3)) * (Y_A(2) - Y_A(3)));
   R_A(2) = 23 * PI / 180;
-  PlaceAtAngle(4, 1, R2, R_A(2));
+  PlacePointAlong(4, 1, R2, R_A(2));
   X_A(6) = (X_A(5) + X_A(7)) / 2;
   Y_A(6) = (Y_A(5) + Y_A(7)) / 2;
 }
@@ -61,12 +50,12 @@ void DrawPrism(float depth, float frontAngle) {
   PlaceTemplatePoint(4, 0, 13);
   R1 = SIZE * 10;
   R_A(1) = 5 * PI / 180;
-  PlaceAtAngle(3, 1, R1, R_A(1));
+  PlacePointAlong(3, 1, R1, R_A(1));
   R2 = R1 * depth / 10;
   R_A(2) = frontAngle * PI / 180;
-  PlaceAtAngle(2, 1, R2, R_A(2));
-  PlaceAtAngle(6, 4, R1, R_A(1));
-  PlaceAtAngle(5, 4, R2, R_A(2));
+  PlacePointAlong(2, 1, R2, R_A(2));
+  PlacePointAlong(6, 4, R1, R_A(1));
+  PlacePointAlong(5, 4, R2, R_A(2));
   FillFace({1, 2, 5, 4}, 0, 13);
   FillFace({2, 3, 6, 5}, 0, 11);
   FillFace({4, 5, 6}, 0, 9);
@@ -80,10 +69,10 @@ void DrawPyramid(float depth, float frontAngle) {
   PlaceTemplatePoint(4, 0, 13.5f);
   R1 = SIZE * 10;
   R_A(1) = 3 * PI / 180;
-  PlaceAtAngle(3, 1, R1, R_A(1));
+  PlacePointAlong(3, 1, R1, R_A(1));
   R2 = R1 * depth / 10;
   R_A(2) = frontAngle * PI / 180;
-  PlaceAtAngle(2, 1, R2, R_A(2));
+  PlacePointAlong(2, 1, R2, R_A(2));
   X_A(5) = (X_A(1) + X_A(3)) / 2;
   Y_A(5) = Y_A(4);
   FillFace({1, 2, 5}, 0, 13);
