@@ -24,7 +24,7 @@ TEST(CorvelMainMenu, DrawsTitleSevenItemsAndPrompt) {
       {300, 15, "4　平面と平面のつくる角"}, {360, 13, "5　点と平面の距離"}, {420, 15, "6　"},
       {480, 13, "7　終了"},
   };
-  for (const Item& item : items) EXPECT_TRUE(p.HasText(44, item.y, item.colour, item.text)) << item.text;
+  for (const Item& item : items) EXPECT_TRUE(p.HasText({44, item.y, item.colour, item.text})) << item.text;
   EXPECT_EQ(p.Count("text 816 648 0 plain 番号を入力して下さい。"), 1);
   // The panel under them.
   EXPECT_EQ(p.Count("fillbox 22 10 1342 610 15 10"), 1);
@@ -77,10 +77,10 @@ TEST(CorvelMainMenu, TopicsLandOnTheirGoalScreenAndBar) {
     Play landing = p.Section(std::string("entry ") + l.keys[0], 0);
     ASSERT_GE(landing.lines.size(), 2u) << l.keys;
     EXPECT_EQ(landing.Count(kFullClear), 2) << l.keys;  // the dispatch's and the goal screen's
-    EXPECT_TRUE(landing.HasText(44, 240, 3, "<めあて>")) << l.keys;
+    EXPECT_TRUE(landing.HasText({44, 240, 3, "<めあて>"})) << l.keys;
     float y = 305;
     for (const char* line : l.goalLines) {
-      EXPECT_TRUE(landing.HasText(44, y, 0, line)) << line;
+      EXPECT_TRUE(landing.HasText({44, y, 0, line})) << line;
       y += 65;
     }
     EXPECT_EQ(landing.Count(l.bar), 1) << l.keys;

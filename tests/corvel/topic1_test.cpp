@@ -115,24 +115,24 @@ TEST(CorvelTopic1, ViewpointAnimationTurnsAndEnds) {
     const Op* tower = nullptr;
     std::vector<Op> lines = p.Ops("line");
     for (const Op& op : lines) {
-      if (op.v[4] == 3 && std::fabs(op.v[0] - 1000) < 0.1 && std::fabs(op.v[1] - 535) < 0.1) tower = &op;
+      if (op[4] == 3 && std::fabs(op[0] - 1000) < 0.1 && std::fabs(op[1] - 535) < 0.1) tower = &op;
     }
     ASSERT_NE(tower, nullptr);
-    EXPECT_NEAR(tower->v[2] - 1000, f.shift, 0.05) << f.keys;
-    EXPECT_NEAR(tower->v[3], 295, 0.01) << f.keys;
+    EXPECT_NEAR((*tower)[2] - 1000, f.shift, 0.05) << f.keys;
+    EXPECT_NEAR((*tower)[3], 295, 0.01) << f.keys;
 
     const Op* marker = nullptr;
     std::vector<Op> dots = p.Ops("fillellipse");
     for (const Op& op : dots) {
-      if (op.v[2] == 6 && op.v[3] == 5) marker = &op;
+      if (op[2] == 6 && op[3] == 5) marker = &op;
     }
     ASSERT_NE(marker, nullptr);
-    EXPECT_NEAR(marker->v[0], f.markerX, 0.05) << f.keys;
-    EXPECT_NEAR(marker->v[1], f.markerY, 0.05) << f.keys;
+    EXPECT_NEAR((*marker)[0], f.markerX, 0.05) << f.keys;
+    EXPECT_NEAR((*marker)[1], f.markerY, 0.05) << f.keys;
     // A and B are drawn once, before the loop; C in every frame.
-    EXPECT_EQ(p.CountText(632, 101, 0, "A"), 1) << f.keys;
-    EXPECT_EQ(p.CountText(482, 251, 0, "B"), 1) << f.keys;
-    EXPECT_EQ(p.CountText(782, 251, 0, "C"), f.keys + 2) << f.keys;
+    EXPECT_EQ(p.CountText({632, 101, 0, "A"}), 1) << f.keys;
+    EXPECT_EQ(p.CountText({482, 251, 0, "B"}), 1) << f.keys;
+    EXPECT_EQ(p.CountText({782, 251, 0, "C"}), f.keys + 2) << f.keys;
   }
 }
 
@@ -159,11 +159,11 @@ TEST(CorvelTopic1, LineAndPlaneGrowAboutTheirMiddle) {
   ASSERT_EQ(p.status, 0);
   std::vector<Op> segments;
   for (const Op& op : p.Ops("line")) {
-    if (op.v[4] == 0) segments.push_back(op);
+    if (op[4] == 0) segments.push_back(op);
   }
   std::vector<Op> planes;
   for (const Op& op : p.Ops("polygon")) {
-    if (op.v[1] == 13) planes.push_back(op);
+    if (op[1] == 13) planes.push_back(op);
   }
   ASSERT_EQ(segments.size(), 13u + 13u + 1u);
   ASSERT_EQ(planes.size(), 13u + 1u);
@@ -173,12 +173,12 @@ TEST(CorvelTopic1, LineAndPlaneGrowAboutTheirMiddle) {
     for (int k = 0; k <= 12; ++k) {
       const Op& s = segments[part * 13 + k];
       const float factor = 1 + k * (k + 1) / 6.f;
-      EXPECT_NEAR((s.v[0] + s.v[2]) / 2, 645, 0.05) << part << " " << k;
-      EXPECT_NEAR((s.v[1] + s.v[3]) / 2, 335, 0.05) << part << " " << k;
-      EXPECT_NEAR(std::hypot(s.v[2] - s.v[0], s.v[3] - s.v[1]) / 2, half * factor, 0.01 * factor) << k;
+      EXPECT_NEAR((s[0] + s[2]) / 2, 645, 0.05) << part << " " << k;
+      EXPECT_NEAR((s[1] + s[3]) / 2, 335, 0.05) << part << " " << k;
+      EXPECT_NEAR(std::hypot(s[2] - s[0], s[3] - s[1]) / 2, half * factor, 0.01 * factor) << k;
       if (part == 1) {
         const Op& plane = planes[k];
-        EXPECT_NEAR(std::hypot(plane.v[2] - 645, plane.v[3] - 335), longHalf * factor, 0.01 * factor) << k;
+        EXPECT_NEAR(std::hypot(plane[2] - 645, plane[3] - 335), longHalf * factor, 0.01 * factor) << k;
       }
     }
   }
@@ -190,10 +190,10 @@ TEST(CorvelTopic1, LineAndPlaneGrowAboutTheirMiddle) {
   // Frame 12 reaches thousands of pixels past the screen.
   EXPECT_NEAR(half * 27, 2361, 1);
   // The closing screen: the first plane with the segment 1-2 on it.
-  EXPECT_EQ(planes.back().v.size(), 12u);
+  EXPECT_EQ(planes.back().size(), 12u);
   EXPECT_EQ(p.Count("polygon 0 13 480 380 660 380 810 290 630 290 480 380"), 1);
   const Op& closing = segments.back();
-  EXPECT_EQ(closing.v, (std::vector<float>{570, 380, 720, 290, 0}));
+  EXPECT_EQ(closing, (std::vector<float>{570, 380, 720, 290, 0}));
 }
 
 // The planes through line l on step ③'s frame: 31 = (890, 400), R1 = 180.
@@ -202,8 +202,8 @@ TEST(CorvelTopic1, PlanesThroughLineLStandWhereTheyShould) {
   ASSERT_EQ(p.status, 0);
   bool lineL = false;
   for (const Op& op : p.Ops("line")) {
-    lineL = lineL || (op.v[0] == 890 && op.v[1] == 400 && std::fabs(op.v[2] - 1045.88) < 0.1 &&
-                      std::fabs(op.v[3] - 310) < 0.1 && op.v[4] == 0);
+    lineL = lineL || (op[0] == 890 && op[1] == 400 && std::fabs(op[2] - 1045.88) < 0.1 &&
+                      std::fabs(op[3] - 310) < 0.1 && op[4] == 0);
   }
   EXPECT_TRUE(lineL);
   // vertical plane 5-6-7-8
@@ -217,13 +217,13 @@ TEST(CorvelTopic1, PlanesThroughLineLStandWhereTheyShould) {
   // the tilted plane, at 14.
   bool outline = false;
   for (const Op& op : p.Ops("polyline")) {
-    outline = outline || (op.v.size() == 11 && std::fabs(op.v[9] - 1004.1) < 0.2 && std::fabs(op.v[10] - 514.1) < 0.2);
+    outline = outline || (op.size() == 11 && std::fabs(op[9] - 1004.1) < 0.2 && std::fabs(op[10] - 514.1) < 0.2);
   }
   EXPECT_TRUE(outline);
   // Markers of case ④: A at the crossing 36, B at 32, C at 2.
-  EXPECT_TRUE(p.HasText(953.94, 305, 3, "A"));
-  EXPECT_TRUE(p.HasText(1031.88, 260, 3, "B"));
-  EXPECT_TRUE(p.HasText(1056, 350, 3, "C"));
+  EXPECT_TRUE(p.HasText({953.94f, 305, 3, "A"}));
+  EXPECT_TRUE(p.HasText({1031.88f, 260, 3, "B"}));
+  EXPECT_TRUE(p.HasText({1056, 350, 3, "C"}));
   // Each case erases only right of x 680 and below y 100.
   EXPECT_EQ(p.Count("fillbox 680 100 2440 1900 15 15"), 4);
 }

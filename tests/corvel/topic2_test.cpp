@@ -124,8 +124,8 @@ TEST(CorvelTopic2, StepChosenTwiceDrawsTheSame) {
 TEST(CorvelTopic2, StepsDoNotInheritEachOthersPoints) {
   Play alone = PlayCorvel("2 Enter 6 Enter Space");
   Play after = PlayCorvel("2 Enter 4 Enter Space*10 5 Enter Space*3 6 Enter Space");
-  EXPECT_EQ(alone.Section("entry 6", 0).Until(kTopic2Bar).Drawing(),
-            after.Section("entry 6", 0).Until(kTopic2Bar).Drawing());
+  EXPECT_EQ(StepDrawing(alone.Section("entry 6", 0).Until(kTopic2Bar)),
+            StepDrawing(after.Section("entry 6", 0).Until(kTopic2Bar)));
 }
 
 // With the frame of steps ①-③ the scene's corners are A (882.85, 297.43),
@@ -151,8 +151,8 @@ TEST(CorvelTopic2, SceneStandsOnItsFrame) {
     bool rayB = false, rayA = false;
     for (const Op& op : p.Ops("line")) {
       auto near = [&](float x1, float y1, float x2, float y2) {
-        return std::fabs(op.v[0] - x1) < 0.1 && std::fabs(op.v[1] - y1) < 0.1 && std::fabs(op.v[2] - x2) < 0.1 &&
-               std::fabs(op.v[3] - y2) < 0.1;
+        return std::fabs(op[0] - x1) < 0.1 && std::fabs(op[1] - y1) < 0.1 && std::fabs(op[2] - x2) < 0.1 &&
+               std::fabs(op[3] - y2) < 0.1;
       };
       rayB = rayB || near(680, 350 + d, 780, 420 + d);
       rayA = rayA || near(782.85, 227.43f + d, 882.85, 297.43f + d);
@@ -170,7 +170,7 @@ TEST(CorvelTopic2, CrossingAndParallelPlanesOfStep2) {
   EXPECT_TRUE(HasPolygon(p, 0, {110, 540, 350, 540, 453.92, 480, 213.92, 480, 110, 540}));
   // The highlight redraws only line l of figure 1, in colour 5.
   int highlighted = 0;
-  for (const Op& op : p.Ops("line")) highlighted += op.v[4] == 5;
+  for (const Op& op : p.Ops("line")) highlighted += op[4] == 5;
   EXPECT_EQ(highlighted, 1);
 }
 
@@ -178,11 +178,11 @@ TEST(CorvelTopic2, LineThroughThePlaneIsDottedUnderIt) {
   Play p = PlayCorvel("2 Enter 3 Enter Space*5");
   bool above = false, below = false;
   for (const Op& op : p.Ops("line")) {
-    if (op.v[4] != 7) continue;
-    above = above || (std::fabs(op.v[0] - 180) < 0.1 && std::fabs(op.v[1] - 300) < 0.1 &&
-                      std::fabs(op.v[2] - 213.33) < 0.1 && std::fabs(op.v[3] - 340) < 0.1);
-    below = below || (std::fabs(op.v[0] - 246.67) < 0.1 && std::fabs(op.v[1] - 380) < 0.1 &&
-                      std::fabs(op.v[2] - 280) < 0.1 && std::fabs(op.v[3] - 420) < 0.1);
+    if (op[4] != 7) continue;
+    above = above || (std::fabs(op[0] - 180) < 0.1 && std::fabs(op[1] - 300) < 0.1 &&
+                      std::fabs(op[2] - 213.33) < 0.1 && std::fabs(op[3] - 340) < 0.1);
+    below = below || (std::fabs(op[0] - 246.67) < 0.1 && std::fabs(op[1] - 380) < 0.1 &&
+                      std::fabs(op[2] - 280) < 0.1 && std::fabs(op[3] - 420) < 0.1);
   }
   EXPECT_TRUE(above);
   EXPECT_TRUE(below);
@@ -196,7 +196,7 @@ TEST(CorvelTopic2, SkewLinesEndOnPlanePAlone) {
   // the screen without an erase of its own.
   EXPECT_EQ(p.Count("fillbox 750 70 1225 395 15 15"), 1);
   Play afterErase = p.Section("fillbox 750 70 1225 395 15 15", 0);
-  EXPECT_TRUE(afterErase.HasText(775, 220, 3, "P"));
+  EXPECT_TRUE(afterErase.HasText({775, 220, 3, "P"}));
   EXPECT_EQ(afterErase.Count(kFullClear), 0);
 }
 
@@ -217,7 +217,7 @@ TEST(CorvelTopic2, CuboidBackEdgeLeansShorter) {
   // The six skew edges are redrawn in colour 3: four segments and two
   // hidden edges.
   int highlighted = 0;
-  for (const Op& op : p.Ops("line")) highlighted += op.v[4] == 3;
+  for (const Op& op : p.Ops("line")) highlighted += op[4] == 3;
   EXPECT_EQ(highlighted, 4);
 }
 
@@ -228,14 +228,14 @@ TEST(CorvelTopic2, ParallelPlanesCutInParallelLines) {
   // and the strip's (11-5-8-12-11).
   std::vector<Op> outlines;
   for (const Op& op : p.Ops("polyline")) {
-    if (op.v.size() == 11 && op.v[0] == 0) outlines.push_back(op);
+    if (op.size() == 11 && op[0] == 0) outlines.push_back(op);
   }
   ASSERT_EQ(outlines.size(), 3u);
-  EXPECT_NEAR(outlines[1].v[9], outlines[2].v[5], 0.05);
-  EXPECT_NEAR(outlines[1].v[10], outlines[2].v[6], 0.05);
+  EXPECT_NEAR(outlines[1][9], outlines[2][5], 0.05);
+  EXPECT_NEAR(outlines[1][10], outlines[2][6], 0.05);
   // l and m in colour 7.
   int lines7 = 0;
-  for (const Op& op : p.Ops("line")) lines7 += op.v[4] == 7;
+  for (const Op& op : p.Ops("line")) lines7 += op[4] == 7;
   EXPECT_EQ(lines7, 2);
 }
 
