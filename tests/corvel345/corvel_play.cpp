@@ -6,19 +6,8 @@
 #include <map>
 #include <sstream>
 
-#include "tests/support/process.h"
 
 namespace corvel_test {
-
-Play PlayCorvel(const std::string& keys) {
-  std::string dir = testing_support::MakeTempDir("corvel345");
-  std::string trace = dir + "/trace.txt";
-  auto result = testing_support::RunProcess({LESSONPLAY_PATH, "corvel", "--keys", keys, "--trace", trace}, 120);
-  Play play;
-  play.status = result.status;
-  play.lines = testing_support::ReadLines(trace);
-  return play;
-}
 
 const std::vector<Step>& AllSteps() {
   static const char* kBar3 = "①垂直定義　②三角定規　③問4　④終了";
@@ -59,53 +48,18 @@ const Play& PlayedStep(const std::string& name) {
   return it->second;
 }
 
-bool ParseText(const std::string& line, Text& out) {
-  if (line.rfind("text ", 0) != 0) return false;
-  // text X Y C KIND TEXT: the text is everything after the fifth blank.
-  size_t pos = 0;
-  std::vector<std::string> fields;
-  for (int i = 0; i < 5; ++i) {
-    size_t next = line.find(' ', pos);
-    if (next == std::string::npos) return false;
-    fields.push_back(line.substr(pos, next - pos));
-    pos = next + 1;
-  }
-  out.x = std::stof(fields[1]);
-  out.y = std::stof(fields[2]);
-  out.colour = std::stoi(fields[3]);
-  out.text = line.substr(pos);
-  return true;
-}
-
 std::vector<Text> TextsOf(const std::vector<std::string>& lines) {
-  std::vector<Text> texts;
-  Text t;
-  for (const auto& line : lines) {
-    if (ParseText(line, t)) texts.push_back(t);
-  }
-  return texts;
+  return Play{0, lines}.Texts();
 }
 
 std::vector<std::string> AfterEntry(const Play& play, int n) {
-  std::vector<std::string> out;
-  int seen = -1;
-  for (const auto& line : play.lines) {
-    if (line.rfind("entry", 0) == 0) {
-      ++seen;
-      if (seen > n) break;
-      continue;
-    }
-    if (seen == n) out.push_back(line);
-  }
-  return out;
+  return play.AfterEntry(n).lines;
 }
 
 int EntryCount(const Play& play) { return CountPrefix(play.lines, "entry"); }
 
 int CountLines(const std::vector<std::string>& lines, const std::string& exact) {
-  int n = 0;
-  for (const auto& line : lines) n += line == exact;
-  return n;
+  return Play{0, lines}.Count(exact);
 }
 
 int CountPrefix(const std::vector<std::string>& lines, const std::string& prefix) {
@@ -113,11 +67,7 @@ int CountPrefix(const std::vector<std::string>& lines, const std::string& prefix
 }
 
 std::vector<std::string> WithPrefix(const std::vector<std::string>& lines, const std::string& prefix) {
-  std::vector<std::string> out;
-  for (const auto& line : lines) {
-    if (line.rfind(prefix, 0) == 0) out.push_back(line);
-  }
-  return out;
+  return Play{0, lines}.LinesStarting(prefix);
 }
 
 std::vector<float> NumbersOf(const std::string& line, int skip) {
@@ -149,14 +99,6 @@ bool EndsAtBar(const std::vector<std::string>& run, const std::string& bar) {
     if (run[i] == "pause") start = i + 1;
   }
   return HasText(TextsOf({run.begin() + static_cast<long>(start), run.end()}), 16, 666, 0, bar);
-}
-
-bool Near(const std::vector<float>& a, const std::vector<float>& b, float tolerance) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (std::fabs(a[i] - b[i]) > tolerance) return false;
-  }
-  return true;
 }
 
 bool HasText(const std::vector<Text>& texts, float x, float y, int colour, const std::string& text) {

@@ -5,15 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/lesson_trace.h"
+
 namespace corvel_test {
 
-struct Play {
-  int status = -1;
-  std::vector<std::string> lines;  // the trace, one event a line
-};
+using Play = testing_support::LessonTrace;
+using Text = testing_support::TraceText;
+using testing_support::Near;
 
-// Runs `lessonplay corvel --keys KEYS --trace FILE` from program start.
-Play PlayCorvel(const std::string& keys);
+// Runs `lessonplay corvel --keys KEYS` from program start, on the running clock.
+inline Play PlayCorvel(const std::string& keys) { return Play::Run(LESSONPLAY_PATH, "corvel", keys, ""); }
 
 // A step of topics 3-5 and the keys that play it through.
 struct Step {
@@ -32,15 +33,6 @@ const Step& StepNamed(const std::string& name);
 // per test program and kept; the step's own run is AfterEntry(play, 1).
 const Play& PlayedStep(const std::string& name);
 
-struct Text {
-  float x = 0;
-  float y = 0;
-  int colour = 0;
-  std::string text;
-};
-
-// A text line of the trace ("text X Y C KIND TEXT"); false for other lines.
-bool ParseText(const std::string& line, Text& out);
 std::vector<Text> TextsOf(const std::vector<std::string>& lines);
 
 // What ran after the n-th entry (0-based) up to the next entry: one run of
@@ -62,9 +54,6 @@ std::vector<std::string> StepDrawing(const std::vector<std::string>& run);
 // Whether the texts after the last pause of `run` put `bar` on the bottom
 // strip: the step ended and its bar was written under the finished screen.
 bool EndsAtBar(const std::vector<std::string>& run, const std::string& bar);
-
-// Whether two lists of numbers agree within `tolerance`.
-bool Near(const std::vector<float>& a, const std::vector<float>& b, float tolerance);
 
 // Whether a text stands at (x, y) within half a pixel (x < 0: anywhere on
 // that line; y < 0: anywhere) in `colour` with exactly `text`.
