@@ -53,16 +53,7 @@ TEST_P(BenrithStep, RunsFromTheMenuToItsBarAfterItsPauses) {
 TEST_P(BenrithStep, ChosenTwiceInARowDrawsTheSameScreen) {
   const StepCase& c = GetParam();
   LessonTrace run = PlayBenrith(std::to_string(c.topic) + " Enter " + StepKeys(c) + " " + StepKeys(c));
-  std::vector<LessonTrace> screens = run.Screens();
-  ASSERT_GE(screens.size(), 2u);
-  std::vector<std::string> first = screens[screens.size() - 2].UpTo(BarOf(c)).Drawing();
-  std::vector<std::string> second = screens.back().UpTo(BarOf(c)).Drawing();
-  ASSERT_EQ(first.back(), BarOf(c));
-  auto differ = std::mismatch(first.begin(), first.end(), second.begin(), second.end());
-  EXPECT_TRUE(differ.first == first.end() && differ.second == second.end())
-      << "first difference at line " << differ.first - first.begin() << ": "
-      << (differ.first == first.end() ? "(end)" : *differ.first) << " | "
-      << (differ.second == second.end() ? "(end)" : *differ.second);
+  EXPECT_EQ(run.ChosenTwiceDifference(BarOf(c)), "");
 }
 
 // Each step after another step of its topic draws what it draws first.

@@ -56,11 +56,7 @@ std::vector<std::vector<std::string>> StepRuns(const Play& run, const char* bar)
 
 void ExpectSameRun(const std::vector<std::string>& first, const std::vector<std::string>& again) {
   ASSERT_FALSE(first.empty());
-  auto differ = std::mismatch(first.begin(), first.end(), again.begin(), again.end());
-  EXPECT_TRUE(differ.first == first.end() && differ.second == again.end())
-      << "first difference at line " << differ.first - first.begin() << ": "
-      << (differ.first == first.end() ? "(end)" : *differ.first) << " | "
-      << (differ.second == again.end() ? "(end)" : *differ.second);
+  EXPECT_EQ(testing_support::FirstDifference(first, again), "");
 }
 
 class VolumeStep : public ::testing::TestWithParam<StepCase> {};

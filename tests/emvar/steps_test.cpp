@@ -62,16 +62,8 @@ TEST_P(EmvarStep, RunsToItsBarAfterItsPausesAndPrompts) {
 TEST_P(EmvarStep, ChosenTwiceInARowDrawsTheSameScreen) {
   const StepCase& c = GetParam();
   Play run = PlayEmvar(std::string("1 Enter ") + c.keys + " " + c.keys);
-  std::vector<Play> screens = run.Screens();
-  ASSERT_GE(screens.size(), 3u);
-  std::vector<std::string> first = screens[screens.size() - 2].UpTo(kTopic1Bar).Drawing();
-  std::vector<std::string> second = screens.back().UpTo(kTopic1Bar).Drawing();
-  ASSERT_EQ(first.back(), kTopic1Bar);
-  auto differ = std::mismatch(first.begin(), first.end(), second.begin(), second.end());
-  EXPECT_TRUE(differ.first == first.end() && differ.second == second.end())
-      << "first difference at line " << differ.first - first.begin() << ": "
-      << (differ.first == first.end() ? "(end)" : *differ.first) << " | "
-      << (differ.second == second.end() ? "(end)" : *differ.second);
+  ASSERT_GE(run.Screens().size(), 3u);
+  EXPECT_EQ(run.ChosenTwiceDifference(kTopic1Bar), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Topic1, EmvarStep, ::testing::ValuesIn(kSteps),

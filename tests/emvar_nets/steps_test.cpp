@@ -63,11 +63,7 @@ TEST_P(NetsStep, ChosenTwiceInARowDrawsTheSameScreens) {
   std::vector<std::string> second = StepDrawing(run, 3, BarOf(s));
   ASSERT_FALSE(first.empty());
   ASSERT_EQ(first.back(), BarOf(s));
-  auto differ = std::mismatch(first.begin(), first.end(), second.begin(), second.end());
-  EXPECT_TRUE(differ.first == first.end() && differ.second == second.end())
-      << "first difference at line " << differ.first - first.begin() << ": "
-      << (differ.first == first.end() ? "(end)" : *differ.first) << " | "
-      << (differ.second == second.end() ? "(end)" : *differ.second);
+  EXPECT_EQ(testing_support::FirstDifference(first, second), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Topics2And3, NetsStep, ::testing::ValuesIn(AllSteps()),

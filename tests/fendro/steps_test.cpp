@@ -36,14 +36,6 @@ std::string StepKeys(const StepCase& c) {
 
 const char* BarOf(const StepCase& c) { return c.topic == 1 ? kTopic1Bar : kTopic2Bar; }
 
-std::vector<std::string> Drawing(const Play& screen) {
-  std::vector<std::string> lines;
-  for (const std::string& l : screen.lines) {
-    if (l.rfind("width ", 0) != 0) lines.push_back(l);
-  }
-  return lines;
-}
-
 class FendroStep : public ::testing::TestWithParam<StepCase> {};
 
 TEST_P(FendroStep, RunsFromTheMenuToItsBarAfterItsPauses) {
@@ -66,18 +58,7 @@ TEST_P(FendroStep, RunsFromTheMenuToItsBarAfterItsPauses) {
 TEST_P(FendroStep, ChosenTwiceInARowDrawsTheSameScreen) {
   const StepCase& c = GetParam();
   Play run = PlayFendro(std::to_string(c.topic) + " Enter " + StepKeys(c) + " " + StepKeys(c));
-  std::vector<Play> screens = run.Screens();
-  ASSERT_GE(screens.size(), 2u);
-  // Pen-width lines are left out: the trace writes only changes, and the
-  // width before the first run is the bar's, before the second the step's.
-  std::vector<std::string> first = Drawing(screens[screens.size() - 2].UpTo(BarOf(c)));
-  std::vector<std::string> second = Drawing(screens.back().UpTo(BarOf(c)));
-  ASSERT_EQ(first.back(), BarOf(c));
-  auto differ = std::mismatch(first.begin(), first.end(), second.begin(), second.end());
-  EXPECT_TRUE(differ.first == first.end() && differ.second == second.end())
-      << "first difference at line " << differ.first - first.begin() << ": "
-      << (differ.first == first.end() ? "(end)" : *differ.first) << " | "
-      << (differ.second == second.end() ? "(end)" : *differ.second);
+  EXPECT_EQ(run.ChosenTwiceDifference(BarOf(c)), "");
 }
 
 TEST_P(FendroStepFacts, WritesEachTextInItsPlaceColourAndBeat) {

@@ -16,8 +16,8 @@ bool StartsWith(const std::string& line, std::string_view word) { return line.rf
 
 bool IsEntry(const std::string& line) { return StartsWith(line, "entry"); }
 
-// The numbers after the first word of a line.
-std::vector<float> NumbersAfterName(std::istringstream& in) {
+// The numbers left in a line after its first word (or a prefix).
+std::vector<float> ReadNumbers(std::istringstream& in) {
   std::vector<float> numbers;
   for (float v; in >> v;) numbers.push_back(v);
   return numbers;
@@ -132,9 +132,19 @@ std::vector<PacedOp> LessonTrace::PacedOps(std::string_view name) const {
     std::istringstream in(line);
     std::string word;
     in >> word;
-    if (word == name) ops.push_back({NumbersAfterName(in), pauses});
+    if (word == name) ops.push_back({ReadNumbers(in), pauses});
   }
   return ops;
+}
+
+std::vector<std::vector<float>> LessonTrace::NumbersAfter(std::string_view prefix) const {
+  std::vector<std::vector<float>> found;
+  for (const std::string& line : lines) {
+    if (!StartsWith(line, prefix)) continue;
+    std::istringstream in(line.substr(prefix.size()));
+    found.push_back(ReadNumbers(in));
+  }
+  return found;
 }
 
 std::vector<LessonTrace> LessonTrace::Screens() const {
@@ -248,12 +258,46 @@ LessonTrace LessonTrace::ScreenEndingAt(std::string_view line, int n) const {
   return {status, {}};
 }
 
-LessonTrace LessonTrace::WithoutPenState() const {
-  LessonTrace drawing{status, {}};
-  for (const std::string& l : lines) {
-    if (!StartsWith(l, "width ") && !StartsWith(l, "font ")) drawing.lines.push_back(l);
+LessonTrace LessonTrace::BeforeLastKeys() const {
+  size_t start = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i] == kPauseLine) start = i + 1;
   }
-  return drawing;
+  LessonTrace part{status, {}};
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i >= start && StartsWith(lines[i], "key ")) break;
+    part.lines.push_back(lines[i]);
+  }
+  return part;
+}
+
+LessonTrace LessonTrace::Without(std::string_view prefix) const {
+  LessonTrace part{status, {}};
+  for (const std::string& l : lines) {
+    if (!StartsWith(l, prefix)) part.lines.push_back(l);
+  }
+  return part;
+}
+
+LessonTrace LessonTrace::WithoutPenState() const { return Without("width ").Without("font "); }
+
+std::string LessonTrace::ChosenTwiceDifference(std::string_view bar) const {
+  const std::vector<LessonTrace> screens = Screens();
+  if (screens.size() < 2) return "fewer than two screens";
+  // Pen-width lines are left out: the trace writes only changes, and the
+  // width before the first run is the bar's, before the second the step's.
+  const std::vector<std::string> first = screens[screens.size() - 2].UpTo(bar).Without("width ").lines;
+  const std::vector<std::string> second = screens.back().UpTo(bar).Without("width ").lines;
+  if (first.empty() || first.back() != bar) return "the first run never reaches its bar";
+  return FirstDifference(first, second);
+}
+
+std::string FirstDifference(const std::vector<std::string>& first, const std::vector<std::string>& second) {
+  auto differ = std::mismatch(first.begin(), first.end(), second.begin(), second.end());
+  if (differ.first == first.end() && differ.second == second.end()) return "";
+  return "line " + std::to_string(differ.first - first.begin()) + ": " +
+         (differ.first == first.end() ? "(end)" : *differ.first) + " | " +
+         (differ.second == second.end() ? "(end)" : *differ.second);
 }
 
 bool Near(const std::vector<float>& got, const std::vector<float>& want, float tolerance) {

@@ -77,6 +77,9 @@ struct LessonTrace {
   // The numbers of every operation called `name` ("polygon", "line", ...).
   std::vector<std::vector<float>> Ops(std::string_view name) const;
   std::vector<PacedOp> PacedOps(std::string_view name) const;
+  // The numbers after `prefix` on every line that starts with it
+  // ("polygon 0 13 ": the points of the polygons filled in colour 13).
+  std::vector<std::vector<float>> NumbersAfter(std::string_view prefix) const;
 
   // Parts of the trace, each with this run's status.
   // One trace per full clear, from it up to the next.
@@ -103,11 +106,27 @@ struct LessonTrace {
   // From the last full clear before the n-th line equal to `line` (from 1)
   // up to and including that line; empty if there are fewer.
   LessonTrace ScreenEndingAt(std::string_view line, int n) const;
+  // The lines before the first key pressed after the last pause: a step's
+  // run without the number then typed at its bar.
+  LessonTrace BeforeLastKeys() const;
+  // Without the lines that start with `prefix`.
+  LessonTrace Without(std::string_view prefix) const;
   // Without the pen-width and font lines, which the trace writes only when
   // they change.
   LessonTrace WithoutPenState() const;
   std::vector<std::string> Drawing() const { return WithoutPenState().lines; }
+
+  // For a step chosen twice in a row, one screen each: where the two last
+  // screens, each up to and including `bar` and without pen-width lines,
+  // part (as FirstDifference says it); also what is missing if there are
+  // not two screens or the first never reaches `bar`. Empty if both draw
+  // the same.
+  std::string ChosenTwiceDifference(std::string_view bar) const;
 };
+
+// Where two runs of lines first part: "line N: A | B", "(end)" for a run
+// that stops there; empty if they are the same line for line.
+std::string FirstDifference(const std::vector<std::string>& first, const std::vector<std::string>& second);
 
 // Whether two lists of numbers agree within `tolerance`.
 bool Near(const std::vector<float>& got, const std::vector<float>& want, float tolerance = 0.15f);
