@@ -1,11 +1,8 @@
 // corvel_play.cpp - see corvel_play.h.
 #include "tests/corvel345/corvel_play.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <map>
-#include <sstream>
-
 
 namespace corvel_test {
 
@@ -48,67 +45,10 @@ const Play& PlayedStep(const std::string& name) {
   return it->second;
 }
 
-std::vector<Text> TextsOf(const std::vector<std::string>& lines) {
-  return Play{0, lines}.Texts();
-}
+std::vector<std::string> StepDrawing(const Play& run) { return run.BeforeLastKeys().Without("width ").lines; }
 
-std::vector<std::string> AfterEntry(const Play& play, int n) {
-  return play.AfterEntry(n).lines;
-}
-
-int EntryCount(const Play& play) { return CountPrefix(play.lines, "entry"); }
-
-int CountLines(const std::vector<std::string>& lines, const std::string& exact) {
-  return Play{0, lines}.Count(exact);
-}
-
-int CountPrefix(const std::vector<std::string>& lines, const std::string& prefix) {
-  return static_cast<int>(WithPrefix(lines, prefix).size());
-}
-
-std::vector<std::string> WithPrefix(const std::vector<std::string>& lines, const std::string& prefix) {
-  return Play{0, lines}.LinesStarting(prefix);
-}
-
-std::vector<float> NumbersOf(const std::string& line, int skip) {
-  std::istringstream in(line);
-  std::string word;
-  for (int i = 0; i < skip && in >> word; ++i) {
-  }
-  std::vector<float> v;
-  while (in >> word) v.push_back(std::stof(word));
-  return v;
-}
-
-std::vector<std::string> StepDrawing(const std::vector<std::string>& run) {
-  size_t lastPause = 0;
-  for (size_t i = 0; i < run.size(); ++i) {
-    if (run[i] == "pause") lastPause = i;
-  }
-  std::vector<std::string> out;
-  for (size_t i = 0; i < run.size(); ++i) {
-    if (i > lastPause && run[i].rfind("key ", 0) == 0) break;
-    if (run[i].rfind("width ", 0) != 0) out.push_back(run[i]);
-  }
-  return out;
-}
-
-bool EndsAtBar(const std::vector<std::string>& run, const std::string& bar) {
-  size_t start = 0;
-  for (size_t i = 0; i < run.size(); ++i) {
-    if (run[i] == "pause") start = i + 1;
-  }
-  return HasText(TextsOf({run.begin() + static_cast<long>(start), run.end()}), 16, 666, 0, bar);
-}
-
-bool HasText(const std::vector<Text>& texts, float x, float y, int colour, const std::string& text) {
-  for (const auto& t : texts) {
-    if (t.text != text || t.colour != colour) continue;
-    if (x >= 0 && std::fabs(t.x - x) > 0.5f) continue;
-    if (y >= 0 && std::fabs(t.y - y) > 0.5f) continue;
-    return true;
-  }
-  return false;
+bool EndsAtBar(const Play& run, const std::string& bar) {
+  return run.Beat(run.Count("pause")).HasText({16, 666, 0, bar}, kPlace);
 }
 
 }  // namespace corvel_test

@@ -11,7 +11,11 @@ namespace corvel_test {
 
 using Play = testing_support::LessonTrace;
 using Text = testing_support::TraceText;
+using testing_support::FirstDifference;
 using testing_support::Near;
+
+// How far a text may stand from where a test looks for it.
+inline constexpr float kPlace = 0.5f;
 
 // Runs `lessonplay corvel --keys KEYS` from program start, on the running clock.
 inline Play PlayCorvel(const std::string& keys) { return Play::Run(LESSONPLAY_PATH, "corvel", keys, ""); }
@@ -30,33 +34,16 @@ const std::vector<Step>& AllSteps();
 const Step& StepNamed(const std::string& name);
 // The step played from program start to its end, back to the main menu
 // and out: "TOPIC Enter ITEM Enter BEATS LAST Enter 7 Enter". Played once
-// per test program and kept; the step's own run is AfterEntry(play, 1).
+// per test program and kept; the step's own run is play.AfterEntry(1).
 const Play& PlayedStep(const std::string& name);
-
-std::vector<Text> TextsOf(const std::vector<std::string>& lines);
-
-// What ran after the n-th entry (0-based) up to the next entry: one run of
-// a step or one showing of a screen, ended by the next number typed.
-std::vector<std::string> AfterEntry(const Play& play, int n);
-int EntryCount(const Play& play);
-
-int CountLines(const std::vector<std::string>& lines, const std::string& exact);
-int CountPrefix(const std::vector<std::string>& lines, const std::string& prefix);
-std::vector<std::string> WithPrefix(const std::vector<std::string>& lines, const std::string& prefix);
-// The numbers after the first `skip` words of a trace line.
-std::vector<float> NumbersOf(const std::string& line, int skip);
 
 // What a step run drew up to its bar, without the pen-width changes (a run
 // that starts with the pen already at the width it sets traces no change)
 // and without the number then typed at the bar.
-std::vector<std::string> StepDrawing(const std::vector<std::string>& run);
+std::vector<std::string> StepDrawing(const Play& run);
 
 // Whether the texts after the last pause of `run` put `bar` on the bottom
 // strip: the step ended and its bar was written under the finished screen.
-bool EndsAtBar(const std::vector<std::string>& run, const std::string& bar);
-
-// Whether a text stands at (x, y) within half a pixel (x < 0: anywhere on
-// that line; y < 0: anywhere) in `colour` with exactly `text`.
-bool HasText(const std::vector<Text>& texts, float x, float y, int colour, const std::string& text);
+bool EndsAtBar(const Play& run, const std::string& bar);
 
 }  // namespace corvel_test

@@ -14,38 +14,35 @@ namespace {
 // --- Step ①: the three lines through O ---------------------------------------
 
 TEST(Topic3Definition, ThreeLinesOfPPassThroughOEachMarkedAtRightAngles) {
-  auto run = AfterEntry(PlayedStep("definition"), 1);
+  Play run = PlayedStep("definition").AfterEntry(1);
   const float ox = 966.01f, oy = 309.77f;
   int throughO = 0;
-  for (const auto& line : WithPrefix(run, "line ")) {
-    auto v = NumbersOf(line, 1);  // x1 y1 x2 y2 colour
+  for (const auto& v : run.Ops("line")) {  // x1 y1 x2 y2 colour
     if (v[4] != 7 || std::fabs(v[0] - v[2]) < 0.01f) continue;  // l itself is vertical
     // The distance of O from the line through the segment's ends.
     float dx = v[2] - v[0], dy = v[3] - v[1];
     float d = std::fabs(dx * (oy - v[1]) - dy * (ox - v[0])) / std::sqrt(dx * dx + dy * dy);
-    EXPECT_LT(d, 0.5f) << line;
+    EXPECT_LT(d, 0.5f) << v[0] << " " << v[1] << " " << v[2] << " " << v[3];
     ++throughO;
   }
   EXPECT_EQ(throughO, 3);
   // Five marks in colour 3: one per line, and the previous line's again over
   // each new line.
   int marks = 0;
-  for (const auto& line : WithPrefix(run, "polyline 3 ")) marks += NumbersOf(line, 2).size() == 6;
+  for (const auto& mark : run.NumbersAfter("polyline 3 ")) marks += mark.size() == 6;
   EXPECT_EQ(marks, 5);
 }
 
 TEST(Topic3Definition, DrawsPlanePAndTheMarkerAtO) {
-  auto run = AfterEntry(PlayedStep("definition"), 1);
-  auto planes = WithPrefix(run, "polygon 0 13 ");
+  Play run = PlayedStep("definition").AfterEntry(1);
+  auto planes = run.NumbersAfter("polygon 0 13 ");
   ASSERT_EQ(planes.size(), 1u);
-  auto v = NumbersOf(planes[0], 3);
+  const auto& v = planes[0];
   const float expected[] = {730, 370, 1030, 370, 1202.02f, 249.55f, 902.02f, 249.55f, 730, 370};
   ASSERT_EQ(v.size(), 10u);
   for (int i = 0; i < 10; ++i) EXPECT_NEAR(v[i], expected[i], 0.05f) << i;
-  auto markers = WithPrefix(run, "fillellipse ");
   bool found = false;
-  for (const auto& m : markers) {
-    auto n = NumbersOf(m, 1);
+  for (const auto& n : run.Ops("fillellipse")) {
     found |= std::fabs(n[0] - 966.01f) < 0.05f && std::fabs(n[1] - 309.77f) < 0.05f && n[2] == 6 && n[3] == 7;
   }
   EXPECT_TRUE(found);
@@ -55,25 +52,8 @@ TEST(Topic3Definition, DrawsPlanePAndTheMarkerAtO) {
 
 // The corner of set square `fill` (9: the 30-60 square, 13: the 45 square)
 // that turns, in the frame after the k-th prompt key of a run.
-std::vector<std::vector<float>> SetSquares(const std::vector<std::string>& lines, int fill) {
-  std::vector<std::vector<float>> out;
-  for (const auto& line : WithPrefix(lines, "polygon 0 " + std::to_string(fill) + " ")) {
-    out.push_back(NumbersOf(line, 3));
-  }
-  return out;
-}
-
-// The frames of a run: what was drawn before each pause.
-std::vector<std::vector<std::string>> Frames(const std::vector<std::string>& run) {
-  std::vector<std::vector<std::string>> frames(1);
-  for (const auto& line : run) {
-    if (line == "pause") {
-      frames.emplace_back();
-    } else {
-      frames.back().push_back(line);
-    }
-  }
-  return frames;
+std::vector<std::vector<float>> SetSquares(const Play& frame, int fill) {
+  return frame.NumbersAfter("polygon 0 " + std::to_string(fill) + " ");
 }
 
 constexpr float kOx = 500 + 35 * 7.5f + 315 * 0.81915206f / 2;  // O, the centre of the desk
@@ -81,7 +61,7 @@ constexpr float kOx = 500 + 35 * 7.5f + 315 * 0.81915206f / 2;  // O, the centre
 TEST(Topic3SetSquares, FirstAnimationTurnsUprightAtTheSeventhKeyAndComesBackAfterAFullTurn) {
   Play play = PlayCorvel("3 Enter 2 Enter Space*19 1 1 Space*6 4 Enter 7 Enter");
   ASSERT_EQ(play.status, 0);
-  auto frames = Frames(AfterEntry(play, 1));
+  auto frames = play.AfterEntry(1).Frames("pause");
   // Frames 0..19 are the first animation (19 keys), frame 20 the second's opening.
   auto first = SetSquares(frames[0], 9);
   auto upright = SetSquares(frames[7], 9);
@@ -100,7 +80,7 @@ TEST(Topic3SetSquares, FirstAnimationTurnsUprightAtTheSeventhKeyAndComesBackAfte
 TEST(Topic3SetSquares, SecondAnimationStandsBothUprightTogetherAndReturnsOnTheEighteenthKey) {
   Play play = PlayCorvel("3 Enter 2 Enter 1 Space*18 1 Space*6 4 Enter 7 Enter");
   ASSERT_EQ(play.status, 0);
-  auto frames = Frames(AfterEntry(play, 1));
+  auto frames = play.AfterEntry(1).Frames("pause");
   // Frame 0: the first animation ended at once; frame 1 the second's first.
   auto s1 = SetSquares(frames[1], 9), s2 = SetSquares(frames[1], 13);
   ASSERT_EQ(s1.size(), 1u);
@@ -114,10 +94,9 @@ TEST(Topic3SetSquares, SecondAnimationStandsBothUprightTogetherAndReturnsOnTheEi
   EXPECT_FALSE(Near(SetSquares(frames[18], 13)[0], s2[0], 0.1f));
 }
 
-int SweptPathDots(const std::vector<std::string>& frame) {
+int SweptPathDots(const Play& frame) {
   int dots = 0;
-  for (const auto& line : WithPrefix(frame, "fillellipse ")) {
-    auto v = NumbersOf(line, 1);
+  for (const auto& v : frame.Ops("fillellipse")) {
     dots += v[2] == 0.5f && v[3] == 7;
   }
   return dots;
@@ -126,7 +105,7 @@ int SweptPathDots(const std::vector<std::string>& frame) {
 TEST(Topic3SetSquares, EveryKeyButOneTurnsTheSetSquareAndLeavesAPathOfDots) {
   Play play = PlayCorvel("3 Enter 2 Enter a 2 Enter 1 1 Space*6 4 Enter 7 Enter");
   ASSERT_EQ(play.status, 0);
-  auto frames = Frames(AfterEntry(play, 1));
+  auto frames = play.AfterEntry(1).Frames("pause");
   std::vector<float> previous;
   for (int k = 0; k <= 3; ++k) {
     auto square = SetSquares(frames[k], 9);
@@ -140,8 +119,8 @@ TEST(Topic3SetSquares, EveryKeyButOneTurnsTheSetSquareAndLeavesAPathOfDots) {
 }
 
 TEST(Topic3SetSquares, KeyOneEndsTheFirstAnimationWithTheSetSquareFlat) {
-  auto run = AfterEntry(PlayedStep("set squares"), 1);
-  auto frames = Frames(run);
+  Play run = PlayedStep("set squares").AfterEntry(1);
+  auto frames = run.Frames("pause");
   // Both animations end at once: the second opens with both squares flat,
   // the turning corners where they start.
   auto s1 = SetSquares(frames[1], 9);
@@ -157,23 +136,23 @@ TEST(Topic3SetSquares, KeyOneEndsTheFirstAnimationWithTheSetSquareFlat) {
 // --- Step ③: the problem-4 figure --------------------------------------------
 
 TEST(Topic3Problem4, FigureStandsTwoRectanglesOnPlanePWithEdgeEFUpright) {
-  auto run = AfterEntry(PlayedStep("problem 4"), 1);
-  auto plane = WithPrefix(run, "polygon 0 11 ");
+  Play run = PlayedStep("problem 4").AfterEntry(1);
+  auto plane = run.NumbersAfter("polygon 0 11 ");
   ASSERT_EQ(plane.size(), 1u);
-  auto p = NumbersOf(plane[0], 3);
+  const auto& p = plane[0];
   EXPECT_NEAR(p[0], 710, 0.05f);
   EXPECT_NEAR(p[1], 450, 0.05f);
   EXPECT_NEAR(p[6], 891.87f, 0.05f);
   EXPECT_NEAR(p[7], 345, 0.05f);
-  auto rects = WithPrefix(run, "polygon 0 13 ");
+  auto rects = run.NumbersAfter("polygon 0 13 ");
   ASSERT_EQ(rects.size(), 2u);
-  auto r = NumbersOf(rects[0], 3);  // E, A, B, F, E
+  const auto& r = rects[0];  // E, A, B, F, E
   EXPECT_NEAR(r[0], 947.91f, 0.05f);
   EXPECT_NEAR(r[1], 170, 0.05f);
   EXPECT_NEAR(r[6], r[0], 0.01f) << "F straight below E";
   EXPECT_NEAR(r[7], 380, 0.05f);
   // Right angles at F towards B and C, in colour 5, after the third text.
-  EXPECT_EQ(CountPrefix(run, "polyline 5 "), 2);
+  EXPECT_EQ(run.CountStarting("polyline 5 "), 2);
 }
 
 }  // namespace

@@ -20,44 +20,34 @@ TEST(Topic5Distance, TwentyRunsDrawTheSameScreenWithoutAnError) {
   keys += " 4 Enter 7 Enter";
   Play play = PlayCorvel(keys);
   ASSERT_EQ(play.status, 0);
-  EXPECT_EQ(CountPrefix(play.lines, "error"), 0);
+  EXPECT_EQ(play.CountStarting("error"), 0);
   EXPECT_EQ(play.lines.back(), "end menu");
-  auto first = StepDrawing(AfterEntry(play, 1));
-  for (int run = 2; run <= 20; ++run) EXPECT_EQ(StepDrawing(AfterEntry(play, run)), first) << "run " << run;
-}
-
-bool PolygonIs(const std::string& line, const std::vector<float>& expected, float tolerance) {
-  auto v = NumbersOf(line, 3);
-  if (v.size() != expected.size()) return false;
-  for (size_t i = 0; i < v.size(); ++i) {
-    if (std::fabs(v[i] - expected[i]) > tolerance) return false;
+  auto first = StepDrawing(play.AfterEntry(1));
+  for (int run = 2; run <= 20; ++run) {
+    EXPECT_EQ(FirstDifference(first, StepDrawing(play.AfterEntry(run))), "") << "run " << run;
   }
-  return true;
 }
 
 TEST(Topic5Distance, PlanePIsDrawnOnEachFrameAndThePerpendicularsStandOnQ) {
-  auto run = AfterEntry(PlayedStep("distance"), 1);
-  auto planes = WithPrefix(run, "polygon 0 13 ");
+  Play run = PlayedStep("distance").AfterEntry(1);
+  auto planes = run.NumbersAfter("polygon 0 13 ");
   ASSERT_EQ(planes.size(), 3u);  // P on the left; Q and the upper P on the right
-  EXPECT_TRUE(PolygonIs(planes[0], {80, 570, 380, 570, 552.02f, 449.55f, 252.02f, 449.55f, 80, 570}, 0.05f));
-  EXPECT_TRUE(PolygonIs(planes[1], {670, 570, 970, 570, 1142.02f, 449.55f, 842.02f, 449.55f, 670, 570}, 0.05f));
-  EXPECT_TRUE(PolygonIs(planes[2], {670, 390, 970, 390, 1142.02f, 269.55f, 842.02f, 269.55f, 670, 390}, 0.05f));
+  EXPECT_TRUE(Near(planes[0], {80, 570, 380, 570, 552.02f, 449.55f, 252.02f, 449.55f, 80, 570}, 0.05f));
+  EXPECT_TRUE(Near(planes[1], {670, 570, 970, 570, 1142.02f, 449.55f, 842.02f, 449.55f, 670, 570}, 0.05f));
+  EXPECT_TRUE(Near(planes[2], {670, 390, 970, 390, 1142.02f, 269.55f, 842.02f, 269.55f, 670, 390}, 0.05f));
   // A straight above H, 180 pixels up.
   bool markerAtA = false;
-  for (const auto& m : WithPrefix(run, "fillellipse ")) {
-    auto n = NumbersOf(m, 1);
+  for (const auto& n : run.Ops("fillellipse")) {
     markerAtA |= std::fabs(n[0] - 316.02f) < 0.05f && std::fabs(n[1] - 330) < 0.05f && n[2] == 6 && n[3] == 3;
   }
   EXPECT_TRUE(markerAtA);
 }
 
 TEST(Topic5Heights, FourSolidsStandInARowEachWithItsHeight) {
-  auto run = AfterEntry(PlayedStep("heights"), 1);
+  Play run = PlayedStep("heights").AfterEntry(1);
   // The heights in colour 5: prism 7-8, cylinder and cone between centres, pyramid 7-6.
-  auto heights = WithPrefix(run, "line ");
   std::vector<std::vector<float>> fives;
-  for (const auto& h : heights) {
-    auto v = NumbersOf(h, 1);
+  for (const auto& v : run.Ops("line")) {
     if (v[4] == 5) fives.push_back(v);
   }
   ASSERT_EQ(fives.size(), 4u);
@@ -65,22 +55,21 @@ TEST(Topic5Heights, FourSolidsStandInARowEachWithItsHeight) {
   EXPECT_NEAR(fives[0][1] - fives[0][3], 250, 0.05f);
   EXPECT_NEAR(fives[1][0], 390 + 112.5f, 0.05f);
   EXPECT_NEAR(fives[3][0], 950 + 125, 0.05f);
-  EXPECT_EQ(CountPrefix(run, "polyline 5 "), 4) << "one right angle at each foot";
+  EXPECT_EQ(run.CountStarting("polyline 5 "), 4) << "one right angle at each foot";
 }
 
 TEST(Topic5Problem6, MarksAreParallelRightAngledAndEqualInColourFive) {
-  auto run = AfterEntry(PlayedStep("problem 6"), 1);
-  auto planes = WithPrefix(run, "polygon 0 13 ");
-  ASSERT_EQ(planes.size(), 2u);
-  auto rects = WithPrefix(run, "polygon 0 11 ");
+  Play run = PlayedStep("problem 6").AfterEntry(1);
+  ASSERT_EQ(run.CountStarting("polygon 0 13 "), 2);
+  auto rects = run.NumbersAfter("polygon 0 11 ");
   ASSERT_EQ(rects.size(), 2u);
-  auto r = NumbersOf(rects[0], 3);  // E, A, B, F, E
+  const auto& r = rects[0];  // E, A, B, F, E
   EXPECT_NEAR(r[0], 867.9f, 0.05f);
   EXPECT_NEAR(r[1], 170, 0.05f);
   EXPECT_NEAR(r[3] - r[1], 47.9f, 0.05f);
   EXPECT_NEAR(r[5] - r[3], 210, 0.05f) << "AB is 3 cells long";
   // Three right angles (at F, B and C) drawn as marks in colour 5.
-  EXPECT_EQ(CountPrefix(run, "polyline 5 "), 3);
+  EXPECT_EQ(run.CountStarting("polyline 5 "), 3);
 }
 
 }  // namespace

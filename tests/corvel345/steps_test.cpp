@@ -160,7 +160,7 @@ const TextFact kTexts[] = {
 
 TEST(CorvelSteps, WriteTheirTextsInPlaceAndColour) {
   for (const auto& fact : kTexts) {
-    EXPECT_TRUE(HasText(TextsOf(AfterEntry(PlayedStep(fact.step), 1)), fact.x, fact.y, fact.colour, fact.text))
+    EXPECT_TRUE(PlayedStep(fact.step).AfterEntry(1).HasText({fact.x, fact.y, fact.colour, fact.text}, kPlace))
         << fact.step << ": \"" << fact.text << "\" at (" << fact.x << ", " << fact.y << ") colour " << fact.colour;
   }
 }
@@ -170,11 +170,11 @@ TEST(CorvelSteps, RunFromTheMenuToTheirBarWithTheirPauses) {
     SCOPED_TRACE(step.name);
     const Play& play = PlayedStep(step.name);
     EXPECT_EQ(play.status, 0);
-    EXPECT_EQ(CountPrefix(play.lines, "error"), 0);
+    EXPECT_EQ(play.CountStarting("error"), 0);
     ASSERT_FALSE(play.lines.empty());
     EXPECT_EQ(play.lines.back(), "end menu");
-    auto run = AfterEntry(play, 1);
-    EXPECT_EQ(CountLines(run, "pause"), step.pauses);
+    Play run = play.AfterEntry(1);
+    EXPECT_EQ(run.Count("pause"), step.pauses);
     EXPECT_TRUE(EndsAtBar(run, step.bar)) << "the bar is written under the finished step";
   }
 }
@@ -186,7 +186,7 @@ TEST(CorvelSteps, DrawTheSameScreenWhenChosenAgain) {
     Play play = PlayCorvel(std::string(step.topic) + " Enter " + item + " Enter " + beats + " " + item + " Enter " +
                            beats + " " + step.last + " Enter 7 Enter");
     ASSERT_EQ(play.status, 0);
-    EXPECT_EQ(StepDrawing(AfterEntry(play, 1)), StepDrawing(AfterEntry(play, 2)));
+    EXPECT_EQ(FirstDifference(StepDrawing(play.AfterEntry(1)), StepDrawing(play.AfterEntry(2))), "");
   }
 }
 

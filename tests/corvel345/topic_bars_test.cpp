@@ -37,38 +37,38 @@ TEST(TopicBars, GoalScreenStaysUnderTheBarAndOutOfRangeNumbersOnlyAskAgain) {
     ASSERT_EQ(play.status, 0);
     EXPECT_EQ(play.lines.back(), "end menu");
 
-    auto goal = TextsOf(AfterEntry(play, 0));
-    EXPECT_TRUE(HasText(goal, 44, 240, 3, "<めあて>"));
-    EXPECT_TRUE(HasText(goal, 44, 305, 0, t.goal));
-    EXPECT_TRUE(HasText(goal, 16, 666, 0, t.bar));
+    Play goal = play.AfterEntry(0);
+    EXPECT_TRUE(goal.HasText({44, 240, 3, "<めあて>"}, kPlace));
+    EXPECT_TRUE(goal.HasText({44, 305, 0, t.goal}, kPlace));
+    EXPECT_TRUE(goal.HasText({16, 666, 0, t.bar}, kPlace));
 
     // Four refused numbers: each shows the bar again and clears nothing else.
     for (int entry = 1; entry <= 4; ++entry) {
-      auto again = AfterEntry(play, entry);
-      EXPECT_EQ(CountLines(again, kFullClear), 0) << "entry " << entry;
-      EXPECT_TRUE(HasText(TextsOf(again), 16, 666, 0, t.bar)) << "entry " << entry;
-      EXPECT_EQ(CountLines(again, "pause"), 0);
+      Play again = play.AfterEntry(entry);
+      EXPECT_EQ(again.Count(kFullClear), 0) << "entry " << entry;
+      EXPECT_TRUE(again.HasText({16, 666, 0, t.bar}, kPlace)) << "entry " << entry;
+      EXPECT_EQ(again.Count("pause"), 0);
     }
     // The last item returns to the main menu, which redraws itself.
-    auto back = TextsOf(AfterEntry(play, 5));
-    EXPECT_TRUE(HasText(back, 264, 30, 15, kMenuTitle));
+    Play back = play.AfterEntry(5);
+    EXPECT_TRUE(back.HasText({264, 30, 15, kMenuTitle}, kPlace));
   }
 }
 
 TEST(TopicBars, MainMenuItemsOpenTheirGoalScreensAgainEachTime) {
   Play play = PlayCorvel("5 Enter 4 Enter 5 Enter 4 Enter 7 Enter");
   ASSERT_EQ(play.status, 0);
-  EXPECT_TRUE(HasText(TextsOf(AfterEntry(play, 0)), 44, 305, 0, "点と平面、平面と平面の距離を考えよう。"));
-  EXPECT_TRUE(HasText(TextsOf(AfterEntry(play, 2)), 44, 305, 0, "点と平面、平面と平面の距離を考えよう。"));
+  EXPECT_TRUE(play.AfterEntry(0).HasText({44, 305, 0, "点と平面、平面と平面の距離を考えよう。"}, kPlace));
+  EXPECT_TRUE(play.AfterEntry(2).HasText({44, 305, 0, "点と平面、平面と平面の距離を考えよう。"}, kPlace));
 }
 
 TEST(TopicBars, BlankItemSixRedrawsTheMenuWithNothingOfATopic) {
   Play play = PlayCorvel("6 Enter 7 Enter");
   ASSERT_EQ(play.status, 0);
   EXPECT_EQ(play.lines.back(), "end menu");
-  auto after = TextsOf(AfterEntry(play, 0));
-  EXPECT_TRUE(HasText(after, 264, 30, 15, kMenuTitle));
-  EXPECT_FALSE(HasText(after, 44, 240, 3, "<めあて>"));
+  Play after = play.AfterEntry(0);
+  EXPECT_TRUE(after.HasText({264, 30, 15, kMenuTitle}, kPlace));
+  EXPECT_FALSE(after.HasText({44, 240, 3, "<めあて>"}, kPlace));
 }
 
 }  // namespace
