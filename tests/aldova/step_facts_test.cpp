@@ -239,17 +239,9 @@ INSTANTIATE_TEST_SUITE_P(
 // ---------------------------------------------------------------------------
 // Figures
 // ---------------------------------------------------------------------------
-bool Near(const std::vector<float>& got, const std::vector<float>& want, float tolerance = 0.01f) {
-  if (got.size() != want.size()) return false;
-  for (size_t i = 0; i < got.size(); ++i) {
-    if (std::fabs(got[i] - want[i]) > tolerance) return false;
-  }
-  return true;
-}
-
 bool HasOp(const Trace& t, const char* name, const std::vector<float>& want, float tolerance = 0.01f) {
   for (const std::vector<float>& op : t.Ops(name)) {
-    if (Near(op, want, tolerance)) return true;
+    if (testing_support::Near(op, want, tolerance)) return true;
   }
   return false;
 }

@@ -4,8 +4,6 @@
 // the highlight redraws that come with a piece of text.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,28 +23,19 @@ const Trace& RunOf(const char* name) {
   return it->second;
 }
 
-bool Near(const std::vector<float>& got, std::initializer_list<float> want, float tolerance) {
-  if (got.size() != want.size()) return false;
-  size_t i = 0;
-  for (float w : want) {
-    if (std::fabs(got[i++] - w) > tolerance) return false;
-  }
-  return true;
-}
-
 // The indices of the lines of operation `name` whose numbers are `want`,
 // each within `tolerance`.
-std::vector<int> FindOps(const Trace& t, const std::string& name, std::initializer_list<float> want,
+std::vector<int> FindOps(const Trace& t, const std::string& name, const std::vector<float>& want,
                          float tolerance = 0.05f) {
   std::vector<int> found;
   for (size_t i = 0; i < t.lines.size(); ++i) {
     const std::vector<std::vector<float>> ops = Trace{0, {t.lines[i]}}.Ops(name);
-    if (!ops.empty() && Near(ops.front(), want, tolerance)) found.push_back(static_cast<int>(i));
+    if (!ops.empty() && testing_support::Near(ops.front(), want, tolerance)) found.push_back(static_cast<int>(i));
   }
   return found;
 }
 
-int FirstOp(const Trace& t, const std::string& name, std::initializer_list<float> want, float tolerance = 0.05f) {
+int FirstOp(const Trace& t, const std::string& name, const std::vector<float>& want, float tolerance = 0.05f) {
   const std::vector<int> found = FindOps(t, name, want, tolerance);
   return found.empty() ? -1 : found.front();
 }

@@ -86,15 +86,6 @@ INSTANTIATE_TEST_SUITE_P(Topic2, FendroStepFacts, ::testing::ValuesIn(Topic2Fact
                          [](const ::testing::TestParamInfo<StepFacts>& info) { return std::string(info.param.name); });
 
 // The step cut at its pauses: beat k is what is drawn after the k-th pause.
-std::vector<Play> Beats(const Play& step) {
-  std::vector<Play> beats(1);
-  for (const std::string& line : step.lines) {
-    if (line == "pause") beats.emplace_back();
-    beats.back().lines.push_back(line);
-  }
-  return beats;
-}
-
 bool HasBox(const Play& run, float x1, float y1, float x2, float y2, int border, int fill) {
   for (const std::vector<float>& v : run.Ops("fillbox")) {
     if (v.size() == 6 && v[0] == x1 && v[1] == y1 && v[2] == x2 && v[3] == y2 && v[4] == border && v[5] == fill) {
@@ -161,7 +152,7 @@ std::vector<std::pair<float, float>> PolygonPoints(const Play& beat) {
 
 TEST(FendroTopic2, EachRowsSolidStandsInTheFrameBesideTheTable) {
   Play step = PlayFendro("2 Enter 4 Enter Space*16").LastScreen();
-  std::vector<Play> beats = Beats(step);
+  std::vector<Play> beats = step.Frames("pause");
   ASSERT_EQ(beats.size(), 17u);
   const int figureBeats[] = {1, 4, 7, 10, 13};
   for (int k = 0; k <= 16; ++k) {
@@ -194,7 +185,7 @@ TEST(FendroTopic2, EachRowsSolidStandsInTheFrameBesideTheTable) {
 TEST(FendroTopic2, CheckColumnFillsWithTwoThenOneMorePause) {
   Play step = PlayFendro("2 Enter 5 Enter Space*6").LastScreen();
   for (int r = 1; r <= 5; ++r) EXPECT_EQ(PausesBeforeCellText(step, r, 7, "2"), r) << "row " << r;
-  std::vector<Play> beats = Beats(step);
+  std::vector<Play> beats = step.Frames("pause");
   ASSERT_EQ(beats.size(), 7u);
   // The last beat draws nothing but the bar; no solid is shown.
   EXPECT_EQ(beats[6].Ops("text").size(), 2u);  // the bar and its entry prompt
