@@ -3,6 +3,7 @@
 #include "tests/aldova_exercises/exercise_run.h"
 
 #include <cstring>
+#include <map>
 #include <stdexcept>
 
 namespace aldova_exercises_test {
@@ -54,6 +55,16 @@ Trace ItemRun(const Trace& t, int topic, int n) {
     if (t.lines[i] == bar) break;
   }
   return run;
+}
+
+const Trace& PlayedItem(const char* name) {
+  static std::map<std::string, Trace> runs;
+  auto it = runs.find(name);
+  if (it == runs.end()) {
+    const Item& item = FindItem(name);
+    it = runs.emplace(name, ItemRun(aldova_test::PlayAldova(ItemKeys(item)), item.topic)).first;
+  }
+  return it->second;
 }
 
 }  // namespace aldova_exercises_test

@@ -39,4 +39,8 @@ std::string AgainKeys(const Item& i);
 // n-th bar line (from 1) up to and including the next bar line.
 Trace ItemRun(const Trace& t, int topic, int n = 1);
 
+// The item named `name` played from program start (ItemKeys) and cut to its
+// run: played once per test program and kept.
+const Trace& PlayedItem(const char* name);
+
 }  // namespace aldova_exercises_test

@@ -3,7 +3,6 @@
 // (x = -1) is matched on its line at any x.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -13,13 +12,7 @@
 namespace aldova_exercises_test {
 namespace {
 
-struct Fact {
-  float x;
-  float y;
-  int colour;
-  const char* text;
-  int pauses;
-};
+using Fact = testing_support::PacedText;
 
 struct ItemFacts {
   const char* name;
@@ -241,22 +234,11 @@ const ItemFacts kFacts[] = {
       {-1, 590, 5, "126π(cm^2)", 15}}},
 };
 
-// Each item is played once for all its facts.
-const Trace& RunOf(const char* name) {
-  static std::map<std::string, Trace> runs;
-  auto it = runs.find(name);
-  if (it == runs.end()) {
-    const Item& item = FindItem(name);
-    it = runs.emplace(name, ItemRun(aldova_test::PlayAldova(ItemKeys(item)), item.topic)).first;
-  }
-  return it->second;
-}
-
 class ExerciseItemFacts : public ::testing::TestWithParam<ItemFacts> {};
 
 TEST_P(ExerciseItemFacts, WritesEachPieceInPlaceAfterItsPauses) {
   const ItemFacts& f = GetParam();
-  const Trace& run = RunOf(f.name);
+  const Trace& run = PlayedItem(f.name);
   for (const Fact& fact : f.facts) {
     EXPECT_EQ(run.PausesBefore({fact.x, fact.y, fact.colour, fact.text}), fact.pauses)
         << "\"" << fact.text << "\" at (" << fact.x << ", " << fact.y << ") in colour " << fact.colour;

@@ -4,7 +4,6 @@
 // the highlight redraws that come with a piece of text.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -12,16 +11,6 @@
 
 namespace aldova_exercises_test {
 namespace {
-
-const Trace& RunOf(const char* name) {
-  static std::map<std::string, Trace> runs;
-  auto it = runs.find(name);
-  if (it == runs.end()) {
-    const Item& item = FindItem(name);
-    it = runs.emplace(name, ItemRun(aldova_test::PlayAldova(ItemKeys(item)), item.topic)).first;
-  }
-  return it->second;
-}
 
 // The indices of the lines of operation `name` whose numbers are `want`,
 // each within `tolerance`.
@@ -47,14 +36,14 @@ int PausesBeforeLine(const Trace& t, int index) {
 }
 
 TEST(PrismCylinderVolumes, GreenBaseTriangleAndCylinderTop) {
-  const Trace& run = RunOf("PrismCylinderVolumes");
+  const Trace& run = PlayedItem("PrismCylinderVolumes");
   // The green face 6-2-3: the right angle at 3, 2.5 cells behind 2 at 20°.
   EXPECT_NE(FirstOp(run, "polygon", {0, 9, 373.97f, 105.8f, 280, 300, 373.97f, 265.8f, 373.97f, 105.8f}, 0.02f), -1);
   EXPECT_NE(FirstOp(run, "fillellipse", {823.5f, 76, 103.5f, 0, 9, 1.0f / 3, 0, 0}), -1);
 }
 
 TEST(PyramidConeVolumes, ConeBaseIsWholeAndUnderTheTriangle) {
-  const Trace& run = RunOf("PyramidConeVolumes");
+  const Trace& run = PlayedItem("PyramidConeVolumes");
   const int base = FirstOp(run, "fillellipse", {845, 280, 125, 0, 13, 1.0f / 3, 0, 0});
   const int side = FirstOp(run, "polygon", {13, 13, 720, 280, 970, 280, 845, 55, 720, 280});
   ASSERT_NE(base, -1);
@@ -64,7 +53,7 @@ TEST(PyramidConeVolumes, ConeBaseIsWholeAndUnderTheTriangle) {
 }
 
 TEST(PrismCylinderNets, TheNetsKeepTheirProportionsAndTheSideIsHighlighted) {
-  const Trace& run = RunOf("PrismCylinderNets");
+  const Trace& run = PlayedItem("PrismCylinderNets");
   // The prism's lateral rectangle 10 + 8 + 6 cm as 5 + 4 + 3 cells.
   EXPECT_NE(FirstOp(run, "polygon", {13, 13, 830, 300, 1190, 300, 1190, 120, 830, 120, 830, 300}), -1);
   // The cylinder's side is 4 PI cells wide, the circumference 8 PI cm.
@@ -81,14 +70,14 @@ TEST(PrismCylinderNets, TheNetsKeepTheirProportionsAndTheSideIsHighlighted) {
 }
 
 TEST(ConeSurfaceArea, SectorWrapsThroughZeroAboveTheBaseCircle) {
-  const Trace& run = RunOf("ConeSurfaceArea");
+  const Trace& run = PlayedItem("ConeSurfaceArea");
   EXPECT_NE(FirstOp(run, "fillellipse", {1008, 174, 160, 0, 13, 1, 0.95f, 0.55f}), -1);
   EXPECT_NE(FirstOp(run, "fillellipse", {1008, 430, 96, 0, 9, 1, 0, 0}), -1);
   EXPECT_NE(FirstOp(run, "fillellipse", {680, 250, 120, 13, 13, 1.0f / 3, 0, 0.5f}), -1);
 }
 
 TEST(SphereRadius4, BandLiesBetweenTheFillAndTheOutline) {
-  const Trace& run = RunOf("SphereRadius4");
+  const Trace& run = PlayedItem("SphereRadius4");
   const int fill = FirstOp(run, "fillellipse", {940, 210, 180, 0, 14, 1, 0, 0});
   const int outline = FirstOp(run, "ellipse", {940, 210, 180, 0, 1, 0, 0});
   const int wide = run.IndexOf("width 20");
@@ -99,7 +88,7 @@ TEST(SphereRadius4, BandLiesBetweenTheFillAndTheOutline) {
 }
 
 TEST(PrismEdgesAndFaces, ErasesTheFigureBetweenTheQuestions) {
-  const Trace& run = RunOf("PrismEdgesAndFaces");
+  const Trace& run = PlayedItem("PrismEdgesAndFaces");
   EXPECT_EQ(run.Count("fillbox 840 100 1190 450 15 15"), 3);
   // DEF green for (2) and (3), ADEB green for (4), "B" black over it.
   EXPECT_EQ(FindOps(run, "polygon", {9, 9, 840, 400, 938.7f, 437.59f, 1130.95f, 389.74f, 840, 400}, 0.05f).size(),
@@ -110,7 +99,7 @@ TEST(PrismEdgesAndFaces, ErasesTheFigureBetweenTheQuestions) {
 }
 
 TEST(ThreeSolids, NetsOfTheCylinderAndThePyramid) {
-  const Trace& run = RunOf("ThreeSolids");
+  const Trace& run = PlayedItem("ThreeSolids");
   EXPECT_NE(FirstOp(run, "fillellipse", {938, 338, 78, 0, 9, 1, 0, 0}, 0.1f), -1);
   EXPECT_NE(FirstOp(run, "fillellipse", {938, 559, 78, 0, 9, 1, 0, 0}, 0.1f), -1);
   // The pyramid net's base square is white, its four faces yellow.
@@ -121,7 +110,7 @@ TEST(ThreeSolids, NetsOfTheCylinderAndThePyramid) {
 }
 
 TEST(SweptCone, ConeOutlinedAroundTheTriangleThenTheWrappedSector) {
-  const Trace& run = RunOf("SweptCone");
+  const Trace& run = PlayedItem("SweptCone");
   const int left = FirstOp(run, "line", {680, 130, 520, 250, 5});
   const int right = FirstOp(run, "line", {680, 130, 840, 250, 5});
   ASSERT_NE(left, -1);
@@ -131,14 +120,14 @@ TEST(SweptCone, ConeOutlinedAroundTheTriangleThenTheWrappedSector) {
 }
 
 TEST(CubeAngles, RightAngleAtBAndOneArcInsideAngleAEF) {
-  const Trace& run = RunOf("CubeAngles");
+  const Trace& run = PlayedItem("CubeAngles");
   // From the ray EA (up) clockwise to the ray EF (10° below the horizontal).
   const std::vector<int> arcs = FindOps(run, "ellipse", {720, 510, 52, 5, 1, 0.75f, 10.0f / 360}, 0.002f);
   EXPECT_EQ(arcs.size(), 1u);
 }
 
 TEST(ShortestString, SixtyDegreeSectorAndTheStringAsItsChord) {
-  const Trace& run = RunOf("ShortestString");
+  const Trace& run = PlayedItem("ShortestString");
   EXPECT_NE(FirstOp(run, "fillellipse", {970, 100, 360, 0, 13, 1, 1.0f / 6, 1.0f / 3}, 0.001f), -1);
   const int chord = FirstOp(run, "line", {790, 411.77f, 1150, 411.77f, 5}, 0.05f);
   ASSERT_NE(chord, -1);
@@ -146,7 +135,7 @@ TEST(ShortestString, SixtyDegreeSectorAndTheStringAsItsChord) {
 }
 
 TEST(Octahedron, FaceCentresAndTheMiddlePlane) {
-  const Trace& run = RunOf("Octahedron");
+  const Trace& run = PlayedItem("Octahedron");
   int dots = 0;
   for (const std::vector<float>& op : run.Ops("fillellipse")) {
     dots += op.size() == 8 && op[2] == 4 && op[3] == 5 && op[4] == 5;
@@ -161,7 +150,7 @@ TEST(Octahedron, FaceCentresAndTheMiddlePlane) {
 }
 
 TEST(RolledCone, BaseCircumferenceLaidRoundCircleO) {
-  const Trace& run = RunOf("RolledCone");
+  const Trace& run = PlayedItem("RolledCone");
   const int first = FirstOp(run, "fillellipse", {1008, 206, 160, 0, 13, 1, 0.05f, 0.45f});
   const std::vector<int> second = FindOps(run, "fillellipse", {1008, 206, 160, 0, 15, 1, 0.45f, 0.85f});
   const int third = FirstOp(run, "fillellipse", {1008, 206, 160, 0, 15, 1, 0.85f, 0.05f});

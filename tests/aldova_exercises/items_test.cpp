@@ -86,7 +86,7 @@ class ExercisePlates : public ::testing::TestWithParam<PlateCase> {};
 
 TEST_P(ExercisePlates, EveryScreenOpensWithTheTwoPlates) {
   const PlateCase& c = GetParam();
-  const Trace run = ItemRun(aldova_test::PlayAldova(ItemKeys(FindItem(c.name))), FindItem(c.name).topic);
+  const Trace& run = PlayedItem(c.name);
   // The boxes and texts alone, without the pen and the glyphs of the texts.
   Trace drawn{run.status, {}};
   for (const std::string& l : run.lines) {

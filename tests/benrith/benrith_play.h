@@ -23,15 +23,8 @@ inline constexpr const char* kMenuPrompt = "text 816 648 0 plain 番号を入力
 inline constexpr const char* kTopic1Bar = "text 16 666 0 plain  ①P206Q　②説明　③問1　④問2　⑤問4　⑥問5　⑦終了";
 inline constexpr const char* kTopic2Bar = "text 16 666 0 plain P208 基本の問題 ①1　②2,3　③4　④5　⑤終了";
 
-// A text of a step and the pauses before it (x < 0: anywhere on its line,
-// for a text that follows another on the same line).
-struct Fact {
-  float x;
-  float y;
-  int colour;
-  const char* text;
-  int pauses;
-};
+// A text of a step and the pauses before it.
+using Fact = testing_support::PacedText;
 
 // The facts of one step, played from program start with `keys`.
 struct StepFacts {

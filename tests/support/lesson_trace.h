@@ -28,6 +28,16 @@ struct TraceText {
 // The text of a "text ..." line; nothing for any other line.
 std::optional<TraceText> ParseTextLine(const std::string& line);
 
+// A text a lesson must write and the pauses it makes before it; x < 0
+// stands for anywhere on its line (a text that continues the one before it).
+struct PacedText {
+  float x;
+  float y;
+  int colour;
+  const char* text;
+  int pauses;
+};
+
 // A drawing operation's numbers and the pauses before it.
 struct PacedOp {
   std::vector<float> numbers;
