@@ -87,18 +87,7 @@ const StepFacts kPrismSteps[] = {
       {-1, 520, 5, "75(cm^3)", 7}}},
 };
 
-class PrismVolumeStep : public ::testing::TestWithParam<StepFacts> {};
-
-TEST_P(PrismVolumeStep, WritesEachTextInPlaceAfterItsPauses) {
-  const StepFacts& s = GetParam();
-  Play step = PlayBenrith(StepKeys(s.topic, s.step, s.pauses)).AfterLastEntry();
-  for (const Fact& f : s.facts) {
-    EXPECT_EQ(step.PausesBefore({f.x, f.y, f.colour, f.text}), f.pauses)
-        << "\"" << f.text << "\" at (" << f.x << ", " << f.y << ") colour " << f.colour;
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Benrith, PrismVolumeStep, ::testing::ValuesIn(kPrismSteps),
+INSTANTIATE_TEST_SUITE_P(Prisms, VolumeStepFacts, ::testing::ValuesIn(kPrismSteps),
                          [](const auto& info) { return std::string(info.param.name); });
 
 std::vector<PacedOp> At(const std::vector<PacedOp>& ops, int pauses) {

@@ -70,18 +70,7 @@ const StepFacts kPyramidSteps[] = {
       {67, 370, 5, "=36(cm^3)", 6}}},
 };
 
-class PyramidVolumeStep : public ::testing::TestWithParam<StepFacts> {};
-
-TEST_P(PyramidVolumeStep, WritesEachTextInPlaceAfterItsPauses) {
-  const StepFacts& s = GetParam();
-  Play step = PlayBenrith(StepKeys(s.topic, s.step, s.pauses)).AfterLastEntry();
-  for (const Fact& f : s.facts) {
-    EXPECT_EQ(step.PausesBefore({f.x, f.y, f.colour, f.text}), f.pauses)
-        << "\"" << f.text << "\" at (" << f.x << ", " << f.y << ") colour " << f.colour;
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Benrith, PyramidVolumeStep, ::testing::ValuesIn(kPyramidSteps),
+INSTANTIATE_TEST_SUITE_P(Pyramids, VolumeStepFacts, ::testing::ValuesIn(kPyramidSteps),
                          [](const auto& info) { return std::string(info.param.name); });
 
 std::vector<PacedOp> WithFill(const std::vector<PacedOp>& ops, int fillIndex, float fill) {

@@ -1,6 +1,8 @@
 // Every step of topics 3 and 4, played from the main menu: it reaches its
 // bar without the error screen after exactly its pauses, and chosen again,
-// directly or after another step, it draws the same screens.
+// directly or after another step, it draws the same screens; and it writes
+// each of its texts in place after its pauses (the texts are tabled per topic
+// in prism_volume_test.cpp and pyramid_volume_test.cpp).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -91,6 +93,15 @@ TEST_P(VolumeStep, ChosenAgainDrawsTheSameScreens) {
   ASSERT_EQ(runs[0].back(), BarOf(c));
   ExpectSameRun(runs[0], runs[1]);
   ExpectSameRun(runs[0], runs[3]);
+}
+
+TEST_P(VolumeStepFacts, WritesEachTextInPlaceAfterItsPauses) {
+  const StepFacts& s = GetParam();
+  Play step = PlayBenrith(StepKeys(s.topic, s.step, s.pauses)).AfterLastEntry();
+  for (const Fact& f : s.facts) {
+    EXPECT_EQ(step.PausesBefore({f.x, f.y, f.colour, f.text}), f.pauses)
+        << "\"" << f.text << "\" at (" << f.x << ", " << f.y << ") colour " << f.colour;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Benrith, VolumeStep, ::testing::ValuesIn(kSteps),

@@ -2,6 +2,8 @@
 // their bars, the keys of a step and what a step writes.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -35,5 +37,8 @@ struct StepFacts {
   std::vector<Fact> facts;
 };
 inline void PrintTo(const StepFacts& s, std::ostream* os) { *os << s.name; }
+
+// Instantiated per topic with its table of facts (the test: steps_test.cpp).
+class VolumeStepFacts : public ::testing::TestWithParam<StepFacts> {};
 
 }  // namespace benrith_volumes_test
