@@ -3,7 +3,6 @@
 // in a row it draws the same screen from its own full clear.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
 #include "tests/benrith/benrith_play.h"
@@ -38,16 +37,11 @@ TEST_P(BenrithStep, RunsFromTheMenuToItsBarAfterItsPauses) {
   const StepCase& c = GetParam();
   LessonTrace run = PlayBenrith(std::to_string(c.topic) + " Enter " + StepKeys(c));
   EXPECT_EQ(run.status, 0);
-  EXPECT_TRUE(std::none_of(run.lines.begin(), run.lines.end(),
-                           [](const std::string& l) { return l.rfind("error", 0) == 0; }));
+  EXPECT_EQ(run.CountStarting("error"), 0);
   LessonTrace step = run.LastScreen();
   EXPECT_EQ(step.Count("pause"), c.pauses);
   // The bar comes once, after the last pause, under the finished screen.
-  auto lastPause = std::find(step.lines.rbegin(), step.lines.rend(), "pause");
-  auto bar = std::find(step.lines.rbegin(), step.lines.rend(), BarOf(c));
-  ASSERT_NE(bar, step.lines.rend());
-  EXPECT_LT(bar, lastPause);
-  EXPECT_EQ(step.Count(BarOf(c)), 1);
+  EXPECT_EQ(step.BarReturnFault(BarOf(c)), "");
 }
 
 TEST_P(BenrithStep, ChosenTwiceInARowDrawsTheSameScreen) {

@@ -5,7 +5,6 @@
 // in prism_volume_test.cpp and pyramid_volume_test.cpp).
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -71,11 +70,7 @@ TEST_P(VolumeStep, RunsToItsBarAfterExactlyItsPauses) {
   Play step = run.AfterLastEntry();
   EXPECT_EQ(step.Count("pause"), c.pauses);
   // The bar comes back once, after the last pause, over the finished screen.
-  auto lastPause = std::find(step.lines.rbegin(), step.lines.rend(), "pause");
-  auto bar = std::find(step.lines.rbegin(), step.lines.rend(), BarOf(c));
-  ASSERT_NE(bar, step.lines.rend());
-  EXPECT_LT(bar, lastPause);
-  EXPECT_EQ(step.Count(BarOf(c)), 1);
+  EXPECT_EQ(step.BarReturnFault(BarOf(c)), "");
 
   // One key fewer and the step is still waiting.
   Play early = PlayBenrith(StepKeys(c.topic, c.step, c.pauses - 1));

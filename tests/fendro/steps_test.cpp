@@ -5,7 +5,6 @@
 // topic2_test.cpp.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <ostream>
 #include <string>
 
@@ -42,17 +41,11 @@ TEST_P(FendroStep, RunsFromTheMenuToItsBarAfterItsPauses) {
   const StepCase& c = GetParam();
   Play run = PlayFendro(std::to_string(c.topic) + " Enter " + StepKeys(c));
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(std::count_if(run.lines.begin(), run.lines.end(),
-                          [](const std::string& l) { return l.rfind("error", 0) == 0; }),
-            0);
+  EXPECT_EQ(run.CountStarting("error"), 0);
   Play step = run.LastScreen();
   EXPECT_EQ(step.Count("pause"), c.pauses);
-  // The bar comes back after the last pause, with the step's screen above it.
-  auto lastPause = std::find(step.lines.rbegin(), step.lines.rend(), "pause");
-  auto bar = std::find(step.lines.rbegin(), step.lines.rend(), BarOf(c));
-  ASSERT_NE(bar, step.lines.rend());
-  EXPECT_LT(bar, lastPause);
-  EXPECT_EQ(step.Count(BarOf(c)), 1);
+  // The bar comes back once, after the last pause, with the step's screen above it.
+  EXPECT_EQ(step.BarReturnFault(BarOf(c)), "");
 }
 
 TEST_P(FendroStep, ChosenTwiceInARowDrawsTheSameScreen) {

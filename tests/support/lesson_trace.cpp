@@ -281,6 +281,19 @@ LessonTrace LessonTrace::Without(std::string_view prefix) const {
 
 LessonTrace LessonTrace::WithoutPenState() const { return Without("width ").Without("font "); }
 
+std::string LessonTrace::BarReturnFault(std::string_view bar) const {
+  int lastBar = -1;
+  int lastPause = -1;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i] == bar) lastBar = static_cast<int>(i);
+    if (lines[i] == kPauseLine) lastPause = static_cast<int>(i);
+  }
+  if (lastBar < 0) return "no bar";
+  if (lastBar < lastPause) return "the bar comes before the last pause";
+  if (const int bars = Count(bar); bars != 1) return "the bar comes " + std::to_string(bars) + " times";
+  return "";
+}
+
 std::string LessonTrace::ChosenTwiceDifference(std::string_view bar) const {
   const std::vector<LessonTrace> screens = Screens();
   if (screens.size() < 2) return "fewer than two screens";

@@ -126,6 +126,11 @@ struct LessonTrace {
   LessonTrace WithoutPenState() const;
   std::vector<std::string> Drawing() const { return WithoutPenState().lines; }
 
+  // What is wrong with how a step's run hands back to its bar; empty if
+  // `bar` comes exactly once, after the last pause (under the finished
+  // screen).
+  std::string BarReturnFault(std::string_view bar) const;
+
   // For a step chosen twice in a row, one screen each: where the two last
   // screens, each up to and including `bar` and without pen-width lines,
   // part (as FirstDifference says it); also what is missing if there are
