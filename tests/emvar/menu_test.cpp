@@ -2,7 +2,6 @@
 // ranges and last item of the topic-1 bar.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <ostream>
 #include <string>
 
@@ -127,13 +126,11 @@ TEST_P(EmvarTopic1BarRefuses, WritesTheBarAgainAndLeavesTheScreen) {
   EXPECT_EQ(run.Count(kFullClear), GetParam().fullClears);
   // After the refused entry only the strip is erased and the bar written.
   Play last = run.LastScreen();
-  auto refused = std::find_if(last.lines.rbegin(), last.lines.rend(),
-                              [](const std::string& l) { return l.rfind("entry ", 0) == 0; });
-  ASSERT_NE(refused, last.lines.rend());
-  for (auto it = last.lines.rbegin(); it != refused; ++it) {
-    const bool figure = it->rfind("line", 0) == 0 || it->rfind("polygon", 0) == 0 ||
-                        it->rfind("polyline", 0) == 0 || it->rfind("ellipse", 0) == 0;
-    EXPECT_FALSE(figure) << *it;
+  ASSERT_GT(last.CountStarting("entry "), 0);
+  for (const std::string& l : last.AfterLastEntry().lines) {
+    const bool figure = l.rfind("line", 0) == 0 || l.rfind("polygon", 0) == 0 || l.rfind("polyline", 0) == 0 ||
+                        l.rfind("ellipse", 0) == 0;
+    EXPECT_FALSE(figure) << l;
   }
 }
 

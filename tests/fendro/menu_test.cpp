@@ -1,7 +1,6 @@
 // The Fendro main menu, the goal screens and the ranges of the two bars.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
 #include "tests/fendro/fendro_play.h"
@@ -85,11 +84,9 @@ TEST_P(FendroBarRefuses, AsksAgainWithTheScreenUnchanged) {
   EXPECT_EQ(run.Count(kFullClear), GetParam().fullClears);
   // After the refused entry only the strip is erased and the bar drawn again.
   Play last = run.LastScreen();
-  auto refused = std::find_if(last.lines.rbegin(), last.lines.rend(),
-                              [](const std::string& l) { return l.rfind("entry ", 0) == 0; });
-  ASSERT_NE(refused, last.lines.rend());
-  for (auto it = last.lines.rbegin(); it != refused; ++it) {
-    EXPECT_TRUE(it->rfind("polygon", 0) != 0 && it->rfind("line", 0) != 0) << *it;
+  ASSERT_GT(last.CountStarting("entry "), 0);
+  for (const std::string& l : last.AfterLastEntry().lines) {
+    EXPECT_TRUE(l.rfind("polygon", 0) != 0 && l.rfind("line", 0) != 0) << l;
   }
 }
 
