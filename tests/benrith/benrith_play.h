@@ -25,14 +25,7 @@ inline constexpr const char* kTopic2Bar = "text 16 666 0 plain P208 基本の問
 
 // A text of a step and the pauses before it.
 using Fact = testing_support::PacedText;
-
-// The facts of one step, played from program start with `keys`.
-struct StepFacts {
-  const char* name;
-  const char* keys;
-  std::vector<Fact> facts;
-};
-inline void PrintTo(const StepFacts& s, std::ostream* os) { *os << s.name; }
+using testing_support::StepFacts;
 
 // Instantiated per topic with its table of facts (the test: steps_test.cpp).
 class BenrithStepFacts : public ::testing::TestWithParam<StepFacts> {};

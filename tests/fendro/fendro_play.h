@@ -29,20 +29,8 @@ inline int PausesBeforeIn(const Play& run, float xFrom, float xTo, float y, int 
   });
 }
 
-// A text of a step (x < 0: anywhere on its line) and the number of pauses
-// before it.
-struct Fact {
-  Text text;
-  int pauses;
-};
-
-// What a step shows, played from program start with `keys`.
-struct StepFacts {
-  const char* name;
-  const char* keys;
-  std::vector<Fact> facts;
-};
-inline void PrintTo(const StepFacts& s, std::ostream* os) { *os << s.name; }
+using Fact = testing_support::PacedText;
+using testing_support::StepFacts;
 
 // Instantiated per topic with its table of facts.
 class FendroStepFacts : public ::testing::TestWithParam<StepFacts> {};

@@ -57,8 +57,8 @@ TEST_P(FendroStep, ChosenTwiceInARowDrawsTheSameScreen) {
 TEST_P(FendroStepFacts, WritesEachTextInItsPlaceColourAndBeat) {
   Play step = PlayFendro(GetParam().keys).LastScreen();
   for (const Fact& f : GetParam().facts) {
-    SCOPED_TRACE(f.text.text + " at y " + std::to_string(f.text.y));
-    EXPECT_EQ(step.PausesBefore(f.text), f.pauses);
+    SCOPED_TRACE(std::string(f.text) + " at y " + std::to_string(f.y));
+    EXPECT_EQ(step.PausesBefore({f.x, f.y, f.colour, f.text}), f.pauses);
   }
 }
 

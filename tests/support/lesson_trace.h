@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,14 @@ struct PacedText {
   const char* text;
   int pauses;
 };
+
+// The texts one step writes, played from program start with `keys`.
+struct StepFacts {
+  const char* name;
+  const char* keys;
+  std::vector<PacedText> facts;
+};
+inline void PrintTo(const StepFacts& s, std::ostream* os) { *os << s.name; }
 
 // A drawing operation's numbers and the pauses before it.
 struct PacedOp {
