@@ -10,14 +10,6 @@
 namespace benrith_test {
 namespace {
 
-struct StepCase {
-  const char* name;
-  int topic;
-  int item;
-  int pauses;
-};
-void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
-
 const StepCase kSteps[] = {
     {"PyramidShadows", 1, 1, 14},   {"CylinderViews", 1, 2, 12},      {"Exercise1Answers", 1, 3, 7},
     {"Exercise2Answers", 1, 4, 9},  {"Exercise4Answers", 1, 5, 2},    {"Exercise5Answers", 1, 6, 4},
@@ -25,17 +17,13 @@ const StepCase kSteps[] = {
     {"SolidsFromDrawings", 2, 4, 4},
 };
 
-std::string StepKeys(const StepCase& c) {
-  return std::to_string(c.item) + " Enter Space*" + std::to_string(c.pauses);
-}
-
 const char* BarOf(const StepCase& c) { return c.topic == 1 ? kTopic1Bar : kTopic2Bar; }
 
 class BenrithStep : public ::testing::TestWithParam<StepCase> {};
 
 TEST_P(BenrithStep, RunsFromTheMenuToItsBarAfterItsPauses) {
   const StepCase& c = GetParam();
-  LessonTrace run = PlayBenrith(std::to_string(c.topic) + " Enter " + StepKeys(c));
+  LessonTrace run = PlayBenrith(std::to_string(c.topic) + " Enter " + ChoiceKeys(c));
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.CountStarting("error"), 0);
   LessonTrace step = run.LastScreen();
@@ -46,16 +34,16 @@ TEST_P(BenrithStep, RunsFromTheMenuToItsBarAfterItsPauses) {
 
 TEST_P(BenrithStep, ChosenTwiceInARowDrawsTheSameScreen) {
   const StepCase& c = GetParam();
-  LessonTrace run = PlayBenrith(std::to_string(c.topic) + " Enter " + StepKeys(c) + " " + StepKeys(c));
+  LessonTrace run = PlayBenrith(std::to_string(c.topic) + " Enter " + ChoiceKeys(c) + " " + ChoiceKeys(c));
   EXPECT_EQ(run.ChosenTwiceDifference(BarOf(c)), "");
 }
 
 // Each step after another step of its topic draws what it draws first.
 TEST_P(BenrithStep, AfterEveryOtherStepOfItsTopicDrawsTheSameScreen) {
   const StepCase& c = GetParam();
-  std::string keys = std::to_string(c.topic) + " Enter " + StepKeys(c);
+  std::string keys = std::to_string(c.topic) + " Enter " + ChoiceKeys(c);
   for (const StepCase& other : kSteps) {
-    if (other.topic == c.topic && other.item != c.item) keys += " " + StepKeys(other) + " " + StepKeys(c);
+    if (other.topic == c.topic && other.item != c.item) keys += " " + ChoiceKeys(other) + " " + ChoiceKeys(c);
   }
   // Screens: the menu, the topic's landing, then the steps in turn.
   std::vector<LessonTrace> screens = PlayBenrith(keys).Screens();

@@ -13,14 +13,6 @@
 namespace benrith_volumes_test {
 namespace {
 
-struct StepCase {
-  const char* name;
-  int topic;
-  int step;
-  int pauses;
-};
-void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
-
 const StepCase kSteps[] = {
     {"StaircaseVolume", 3, 1, 22}, {"StackedPrism", 3, 2, 11},  {"StackedCylinder", 3, 3, 13},
     {"PrismAnswers", 3, 4, 7},     {"PyramidFromNet", 4, 1, 18}, {"ConePouring", 4, 2, 22},
@@ -29,9 +21,7 @@ const StepCase kSteps[] = {
 
 const char* BarOf(const StepCase& c) { return c.topic == 3 ? kPrismBar : kPyramidBar; }
 
-std::string Choose(const StepCase& c) {
-  return " " + std::to_string(c.step) + " Enter Space*" + std::to_string(c.pauses);
-}
+std::string Choose(const StepCase& c) { return " " + ChoiceKeys(c); }
 
 // The runs of the steps chosen on the bar, one per choice: from the step's
 // first full clear to the bar drawn under it, without the pen-width and font
@@ -73,14 +63,14 @@ TEST_P(VolumeStep, RunsToItsBarAfterExactlyItsPauses) {
   EXPECT_EQ(step.BarReturnFault(BarOf(c)), "");
 
   // One key fewer and the step is still waiting.
-  Play early = PlayBenrith(StepKeys(c.topic, c.step, c.pauses - 1));
+  Play early = PlayBenrith(StepKeys(c.topic, c.item, c.pauses - 1));
   EXPECT_EQ(early.AfterLastEntry().Count(BarOf(c)), 0);
 }
 
 TEST_P(VolumeStep, ChosenAgainDrawsTheSameScreens) {
   const StepCase& c = GetParam();
   // Another step of the same topic in between.
-  const StepCase& other = c.step == 1 ? kSteps[c.topic == 3 ? 1 : 5] : kSteps[c.topic == 3 ? 0 : 4];
+  const StepCase& other = c.item == 1 ? kSteps[c.topic == 3 ? 1 : 5] : kSteps[c.topic == 3 ? 0 : 4];
   Play run = PlayBenrith(std::to_string(c.topic) + " Enter" + Choose(c) + Choose(c) + Choose(other) + Choose(c));
   EXPECT_EQ(run.status, 0);
   std::vector<std::vector<std::string>> runs = StepRuns(run, BarOf(c));

@@ -12,9 +12,11 @@
 
 namespace benrith_volumes_test {
 
+using benrith_test::ChoiceKeys;
 using benrith_test::Fact;
 using benrith_test::kMenuTitle;
 using benrith_test::PlayBenrith;
+using benrith_test::StepCase;
 using Play = testing_support::LessonTrace;
 using testing_support::PacedOp;
 
