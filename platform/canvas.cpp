@@ -52,9 +52,9 @@ void SetColour(cairo_t* cr, int index) {
 // ---------------------------------------------------------------------------
 // 2. Fonts
 //
-// The lessons name Windows faces; each stands for an installed one. They
-// are matched through fontconfig once per (name, bold, italic) and kept for
-// the run. Fontconfig's synthetic bold and oblique stand in where a face
+// The lessons name the faces of the machines they were first written for;
+// each stands for an installed one here. They are matched through
+// fontconfig once per (name, bold, italic) and kept for the run. Fontconfig's synthetic bold and oblique stand in where a face
 // has no such style (IPAGothic has neither).
 // ---------------------------------------------------------------------------
 namespace {
