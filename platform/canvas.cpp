@@ -16,7 +16,9 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <string_view>
 #include <tuple>
+#include <utility>
 
 namespace rt::detail {
 
@@ -215,29 +217,83 @@ const cairo_font_options_t* TextOptions() {
 // ---------------------------------------------------------------------------
 // 5. The painter
 // ---------------------------------------------------------------------------
-Painter::~Painter() {
+namespace {
+// A window presents each rectangle separately; past this many, the two that
+// merge at the least cost of extra pixels are merged.
+constexpr size_t kMaxDamageRects = 8;
+
+long long Area(const DeviceRect& r) { return static_cast<long long>(r.w) * r.h; }
+
+DeviceRect Union(const DeviceRect& a, const DeviceRect& b) {
+  int x1 = std::min(a.x, b.x), y1 = std::min(a.y, b.y);
+  int x2 = std::max(a.x + a.w, b.x + b.w), y2 = std::max(a.y + a.h, b.y + b.h);
+  return {x1, y1, x2 - x1, y2 - y1};
+}
+
+bool Touch(const DeviceRect& a, const DeviceRect& b) {
+  return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;
+}
+
+// Whether `c` (one character as SplitChars cuts it) is well-formed UTF-8.
+// cairo refuses anything else and then refuses every later call too.
+bool ValidUtf8(std::string_view c) {
+  if (c.empty()) return false;
+  auto b = [&c](size_t i) { return static_cast<unsigned char>(c[i]); };
+  size_t n = b(0) < 0x80 ? 1 : (b(0) & 0xE0) == 0xC0 ? 2 : (b(0) & 0xF0) == 0xE0 ? 3 : (b(0) & 0xF8) == 0xF0 ? 4 : 0;
+  if (n == 0 || c.size() != n) return false;
+  char32_t cp = n == 1 ? b(0) : n == 2 ? (b(0) & 0x1F) : n == 3 ? (b(0) & 0x0F) : (b(0) & 0x07);
+  for (size_t i = 1; i < n; ++i) {
+    if ((b(i) & 0xC0) != 0x80) return false;
+    cp = (cp << 6) | (b(i) & 0x3F);
+  }
+  static constexpr char32_t kLeast[5] = {0, 0, 0x80, 0x800, 0x10000};
+  return cp >= kLeast[n] && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
+}
+}  // namespace
+
+Painter::~Painter() { Detach(); }
+
+void Painter::Detach() {
   if (cr_) cairo_destroy(cr_);
   if (surface_) cairo_surface_destroy(surface_);
+  cr_ = nullptr;
+  surface_ = nullptr;
+  width_ = height_ = 0;
+  damage_.clear();
 }
 
 void Painter::Resize(int width, int height) {
-  if (cr_) cairo_destroy(cr_);
-  if (surface_) cairo_surface_destroy(surface_);
-  width_ = std::max(width, 1);
-  height_ = std::max(height, 1);
-  surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_, height_);
+  Adopt(cairo_image_surface_create(CAIRO_FORMAT_RGB24, std::max(width, 1), std::max(height, 1)));
+}
+
+void Painter::Attach(void* pixels, int width, int height, int stride, PixelLayout layout) {
+  cairo_format_t format = layout == PixelLayout::Argb ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24;
+  Adopt(cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels), format, std::max(width, 1),
+                                            std::max(height, 1), stride));
+}
+
+void Painter::Adopt(cairo_surface_t* surface) {
+  Detach();
+  surface_ = surface;
   cr_ = cairo_create(surface_);
+  width_ = cairo_image_surface_get_width(surface_);
+  height_ = cairo_image_surface_get_height(surface_);
   scale_ = std::min(static_cast<double>(width_) / kCanvasWidth, static_cast<double>(height_) / kCanvasHeight);
   offsetX_ = std::floor((width_ - kCanvasWidth * scale_) / 2);
   offsetY_ = std::floor((height_ - kCanvasHeight * scale_) / 2);
+  blank_ = false;
   Reset();
 }
 
 void Painter::Reset() {
-  cairo_identity_matrix(cr_);
-  cairo_reset_clip(cr_);
-  SetColour(cr_, kBackground);
-  cairo_paint(cr_);
+  if (!blank_) {
+    cairo_identity_matrix(cr_);
+    cairo_reset_clip(cr_);
+    SetColour(cr_, kBackground);
+    cairo_paint(cr_);
+    DamageDevice({0, 0, width_, height_});
+    blank_ = true;
+  }
   next_ = 0;
 }
 
@@ -247,8 +303,78 @@ void Painter::Update(const Canvas& canvas) {
     Reset();
     next_ = canvas.First();
   }
-  for (; next_ < canvas.End(); ++next_) Paint(canvas.At(next_));
+  for (; next_ < canvas.End(); ++next_) {
+    Paint(canvas.At(next_));
+    blank_ = false;
+    // A context in error skips every later call without a word; start a
+    // fresh one on the same pixels rather than stop painting for good.
+    if (cairo_status(cr_) != CAIRO_STATUS_SUCCESS) {
+      cairo_destroy(cr_);
+      cr_ = cairo_create(surface_);
+    }
+  }
   cairo_surface_flush(surface_);
+}
+
+std::vector<DeviceRect> Painter::TakeDamage() { return std::exchange(damage_, {}); }
+
+void Painter::Damage(double x1, double y1, double x2, double y2, double margin) {
+  double left = offsetX_ + scale_ * (std::min(x1, x2) - margin) - 1;
+  double top = offsetY_ + scale_ * (std::min(y1, y2) - margin) - 1;
+  double right = offsetX_ + scale_ * (std::max(x1, x2) + margin) + 1;
+  double bottom = offsetY_ + scale_ * (std::max(y1, y2) + margin) + 1;
+  // Nothing is painted outside the canvas's own part of the surface.
+  left = std::max(left, offsetX_);
+  top = std::max(top, offsetY_);
+  right = std::min(right, offsetX_ + scale_ * kCanvasWidth + 1);
+  bottom = std::min(bottom, offsetY_ + scale_ * kCanvasHeight + 1);
+  if (!(left < right && top < bottom)) return;
+  int l = static_cast<int>(std::floor(left)), t = static_cast<int>(std::floor(top));
+  DamageDevice({l, t, static_cast<int>(std::ceil(right)) - l, static_cast<int>(std::ceil(bottom)) - t});
+}
+
+void Painter::DamageAround(const std::vector<Point>& pts, double margin) {
+  if (pts.empty()) return;
+  auto [left, right] = std::minmax_element(pts.begin(), pts.end(), [](auto& a, auto& b) { return a.x < b.x; });
+  auto [top, bottom] = std::minmax_element(pts.begin(), pts.end(), [](auto& a, auto& b) { return a.y < b.y; });
+  Damage(left->x, top->y, right->x, bottom->y, margin);
+}
+
+void Painter::DamageDevice(DeviceRect r) {
+  int x1 = std::max(r.x, 0), y1 = std::max(r.y, 0);
+  int x2 = std::min(r.x + r.w, width_), y2 = std::min(r.y + r.h, height_);
+  if (x1 >= x2 || y1 >= y2) return;
+  r = {x1, y1, x2 - x1, y2 - y1};
+  // Swallow every rectangle the new one touches, until none is left.
+  for (size_t i = 0; i < damage_.size();) {
+    if (Touch(damage_[i], r)) {
+      r = Union(damage_[i], r);
+      damage_.erase(damage_.begin() + static_cast<std::ptrdiff_t>(i));
+      i = 0;
+    } else {
+      ++i;
+    }
+  }
+  damage_.push_back(r);
+  while (damage_.size() > kMaxDamageRects) {
+    size_t bestI = 0, bestJ = 1;
+    long long bestCost = -1;
+    for (size_t i = 0; i < damage_.size(); ++i) {
+      for (size_t j = i + 1; j < damage_.size(); ++j) {
+        long long cost = Area(Union(damage_[i], damage_[j])) - Area(damage_[i]) - Area(damage_[j]);
+        if (bestCost < 0 || cost < bestCost) {
+          bestCost = cost;
+          bestI = i;
+          bestJ = j;
+        }
+      }
+    }
+    DeviceRect merged = Union(damage_[bestI], damage_[bestJ]);
+    damage_.erase(damage_.begin() + static_cast<std::ptrdiff_t>(bestJ));
+    damage_.erase(damage_.begin() + static_cast<std::ptrdiff_t>(bestI));
+    // The merged one may now touch others; adding it again sorts that out.
+    DamageDevice(merged);
+  }
 }
 
 bool Painter::WritePng(const std::string& path) const {
@@ -263,6 +389,7 @@ void Painter::Paint(const Op& op) {
     SetColour(cr, 0);
     cairo_paint(cr);
     cairo_restore(cr);
+    DamageDevice({0, 0, width_, height_});
     return;
   }
   cairo_translate(cr, offsetX_, offsetY_);
@@ -279,6 +406,9 @@ void Painter::Paint(const Op& op) {
   // A whole-number coordinate names a pixel: a one-pixel line at x = 340
   // colours the column 340, a three-pixel one the columns 339 to 341.
   if (op.kind != OpKind::Text) cairo_translate(cr, 0.5, 0.5);
+  // What a stroke may cover beyond its path: half the pen, round caps and
+  // joins, and the half-pixel shift above.
+  const double reach = op.width / 2.0 + 1;
 
   for (const Point& p : op.pts) {
     if (!Finite(p.x) || !Finite(p.y)) {
@@ -295,6 +425,7 @@ void Painter::Paint(const Op& op) {
         cairo_line_to(cr, x2, y2);
         SetColour(cr, op.colour);
         cairo_stroke(cr);
+        Damage(x1, y1, x2, y2, reach);
       }
       break;
     }
@@ -313,6 +444,7 @@ void Painter::Paint(const Op& op) {
       cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
       SetColour(cr, op.colour);
       cairo_stroke(cr);
+      Damage(op.pts[0].x, op.pts[0].y, op.pts[1].x, op.pts[1].y, reach);
       break;
     }
     case OpKind::Ellipse:
@@ -331,6 +463,7 @@ void Painter::Paint(const Op& op) {
         cairo_restore(cr);
         SetColour(cr, op.colour);
         cairo_fill(cr);
+        Damage(cx - rx, cy - ry, cx + rx, cy + ry, reach);
         break;
       }
       double a0 = 2 * M_PI * op.start, a1 = 2 * M_PI * op.end;
@@ -349,6 +482,7 @@ void Painter::Paint(const Op& op) {
       }
       SetColour(cr, op.colour);
       cairo_stroke(cr);
+      Damage(cx - rx, cy - ry, cx + rx, cy + ry, reach);
       break;
     }
     case OpKind::Polyline: {
@@ -364,6 +498,7 @@ void Painter::Paint(const Op& op) {
       }
       SetColour(cr, op.colour);
       cairo_stroke(cr);
+      DamageAround(op.pts, reach);
       break;
     }
     case OpKind::Polygon: {
@@ -376,6 +511,7 @@ void Painter::Paint(const Op& op) {
       cairo_fill_preserve(cr);
       SetColour(cr, op.colour);
       cairo_stroke(cr);
+      DamageAround(poly, reach);
       break;
     }
     case OpKind::Text: {
@@ -394,12 +530,18 @@ void Painter::Paint(const Op& op) {
       // ascent below the cell's top.
       double baseline = y + std::min(fe.ascent, cellH);
       SetColour(cr, op.colour);
+      const double left = x;
       for (const std::string& c : SplitChars(op.text)) {
-        const char* glyph = (op.font->scriptL && c == "l") ? "ℓ" : c.c_str();
-        cairo_move_to(cr, x, baseline);
-        cairo_show_text(cr, glyph);
+        if (ValidUtf8(c)) {
+          const char* glyph = (op.font->scriptL && c == "l") ? "ℓ" : c.c_str();
+          cairo_move_to(cr, x, baseline);
+          cairo_show_text(cr, glyph);
+        }
         x += IsHalfWidth(c) ? cellW / 2 : cellW;
       }
+      // Glyphs may stand out of their cells: slanted, emboldened, or a
+      // face whose descent reaches below the em.
+      Damage(left, y, x, y + cellH, std::max(cellW, cellH) / 2);
       break;
     }
     case OpKind::Clear:

@@ -62,28 +62,60 @@ class Canvas {
   uint64_t first_ = 0;
 };
 
+// A rectangle of device pixels.
+struct DeviceRect {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
+// How the pixels the painter is handed are laid out: 32 bits a pixel in the
+// machine's byte order, red in bits 16-23; the top byte either unused or
+// alpha (always opaque here, since every colour is).
+enum class PixelLayout { Xrgb, Argb };
+
 // Paints a canvas onto a cairo image surface, scaled and letterboxed, and
 // remembers how far it got so that later calls paint only what is new.
+// Every operation painted marks the device pixels it may have touched (pen
+// and glyph overhang included); a window presents only those.
 class Painter {
  public:
-  // A target of `width` x `height` device pixels.
+  // A target of `width` x `height` device pixels, owned by the painter.
   void Resize(int width, int height);
+  // A target owned by someone else (a window's surface), which must outlive
+  // the painter's use of it; everything is painted again.
+  void Attach(void* pixels, int width, int height, int stride, PixelLayout layout);
+  // Lets go of the target (before its owner frees it).
+  void Detach();
   int Width() const { return width_; }
   int Height() const { return height_; }
   // Brings the surface up to date with the canvas.
   void Update(const Canvas& canvas);
+  // The pixels changed since the last call, as a few rectangles (overlapping
+  // ones merged); forgets them.
+  std::vector<DeviceRect> TakeDamage();
   cairo_surface_t* Surface() const { return surface_; }
   bool WritePng(const std::string& path) const;
+  Painter() = default;
+  Painter(const Painter&) = delete;
+  Painter& operator=(const Painter&) = delete;
   ~Painter();
 
  private:
+  void Adopt(cairo_surface_t* surface);
   void Reset();
   void Paint(const Op& op);
+  // The box (x1, y1)-(x2, y2) of canvas units, grown by `margin` of them
+  // and one device pixel for smoothing, joins the damage.
+  void Damage(double x1, double y1, double x2, double y2, double margin);
+  // The same for the box around `pts`.
+  void DamageAround(const std::vector<Point>& pts, double margin);
+  void DamageDevice(DeviceRect r);
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cr_ = nullptr;
   int width_ = 0, height_ = 0;
   double scale_ = 1, offsetX_ = 0, offsetY_ = 0;
   uint64_t next_ = 0;
+  bool blank_ = false;  // nothing painted since the last reset
+  std::vector<DeviceRect> damage_;
 };
 
 }  // namespace rt::detail
