@@ -1,37 +1,64 @@
 // window_backend.cpp - the platform in a real window, with SDL2.
 //
 // One resizable window, maximised at start and titled with the program's
-// title. The canvas is painted at the window's own resolution, scaled to fit
-// with its aspect kept and letterboxed in the background colour; after a
-// resize it is painted again from its operations, so it stays sharp.
-// Keys arrive as SDL text input (every key that gives a character) plus
-// Enter, Backspace, Delete (code 12), Escape and the keypad digits when
-// Num Lock is off. Waits block in SDL_WaitEventTimeout: a window waiting for
-// the pupil uses no CPU. Closing the window ends the program from any wait,
-// and, while a step draws, at the next repaint (every ~40 ms).
+// title. The canvas is painted straight into the window's own surface at the
+// window's resolution, scaled to fit with its aspect kept and letterboxed in
+// the background colour; after a resize it is painted again from its
+// operations, so it stays sharp. There is no renderer and no texture: on a
+// machine without a GPU driver (a virtual machine, a remote desktop) a
+// renderer means a software 3D stack, several times slower to start and
+// several times larger than the whole program.
 //
-// Depends on SDL2 and the cairo painter. Without a display it says so on
-// stderr and the program exits with status 1.
+// Presents: only the rectangles the painter changed, once when the program
+// starts to wait for a key, and while a step draws for long at most every
+// 40 ms counted from the first operation not yet shown (so a key that only
+// moves a step on is answered with one present). An expose or a resize
+// presents the whole window.
+//
+// Keys arrive as SDL text input (every key that gives a character) plus
+// Enter, Backspace, Delete (code 12), Escape and the keypad digits when Num
+// Lock is off. Waits block in SDL_WaitEvent (with a time limit, exactly until
+// it): a window waiting for the pupil uses no CPU. Closing the window ends
+// the program from any wait, and while a step draws, at its next present.
+//
+// With LESSONS_DEBUG_PRESENTS set in the environment, each present writes
+// "present N" (N rectangles) on stderr; the window tests and the benchmark
+// count them.
+//
+// Depends on SDL2, the cairo painter (canvas.h) and, on X11, x11_errors.cpp.
+// Without a display it says so on stderr and the program exits with status 1.
 #include <SDL.h>
 
+#include <cstdlib>
 #include <deque>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/program.h"
 
 namespace rt {
 namespace detail {
+
+void IgnoreLateWakeUpErrors();
+
 namespace {
 
-constexpr Uint32 kRepaintEveryMs = 40;
+constexpr Uint64 kPresentEveryMs = 40;
 
 class WindowBackend : public Backend {
  public:
   bool Open(std::string_view title) {
+    IgnoreLateWakeUpErrors();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
       std::fprintf(stderr, "error: cannot open a window: %s\n", SDL_GetError());
       return false;
     }
+    // X11 shows a window's own pixels directly (shared memory on a local
+    // display); anything else SDL would put between them costs more.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && SDL_strcmp(driver, "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    logPresents_ = std::getenv("LESSONS_DEBUG_PRESENTS") != nullptr;
+
     std::string t(title);
     // Made as large as the desktop allows, so that the window fills the
     // screen even where no window manager honours the maximised flag.
@@ -45,28 +72,29 @@ class WindowBackend : public Backend {
       std::fprintf(stderr, "error: cannot open a window: %s\n", SDL_GetError());
       return false;
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) {
+    if (!AttachSurface()) {
       std::fprintf(stderr, "error: cannot draw in the window: %s\n", SDL_GetError());
       return false;
     }
     SDL_MaximizeWindow(window_);
     SDL_StartTextInput();
-    Resize();
     return true;
   }
 
   ~WindowBackend() override {
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
+    painter_.Detach();  // the pixels are SDL's
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();
   }
 
   void AfterDraw() override {
-    dirty_ = true;
-    if (SDL_GetTicks() - lastRepaint_ >= kRepaintEveryMs) {
+    Uint64 now = SDL_GetTicks64();
+    if (!unshown_) {
+      unshown_ = true;
+      firstUnshown_ = now;
+      return;
+    }
+    if (now - firstUnshown_ >= kPresentEveryMs) {
       Drain();
       Present();
     }
@@ -78,19 +106,26 @@ class WindowBackend : public Backend {
   }
 
   std::string WaitKey(int timeoutMs) override {
-    Uint32 deadline = SDL_GetTicks() + static_cast<Uint32>(timeoutMs < 0 ? 0 : timeoutMs);
+    const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(timeoutMs < 0 ? 0 : timeoutMs);
+    // Keys typed ahead are read by the wait below, which returns at once
+    // then; reading the display here as well would double what every blink
+    // of the caret costs.
     for (;;) {
-      Drain();
       if (!keys_.empty()) return Pop();
-      if (dirty_) Present();
-      int wait = 1000;
-      if (timeoutMs >= 0) {
-        Sint64 left = static_cast<Sint64>(deadline) - static_cast<Sint64>(SDL_GetTicks());
-        if (left <= 0) return "";
-        wait = static_cast<int>(left);
-      }
+      if (unshown_ || wholeWanted_ || surfaceStale_) Present();
       SDL_Event e;
-      if (SDL_WaitEventTimeout(&e, wait)) Handle(e);
+      int got = 0;
+      if (timeoutMs < 0) {
+        got = SDL_WaitEvent(&e);
+      } else {
+        Uint64 now = SDL_GetTicks64();
+        if (now >= deadline) return "";
+        got = SDL_WaitEventTimeout(&e, static_cast<int>(deadline - now));
+      }
+      if (got) {
+        Handle(e);
+        TakeQueued();  // the wait has just read the display: no need to again
+      }
     }
   }
 
@@ -101,29 +136,67 @@ class WindowBackend : public Backend {
   }
 
  private:
-  void Resize() {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-    painter_.Resize(w, h);
-    dirty_ = true;
+  // Points the painter at the window's surface as it now is (SDL makes a
+  // new one after every resize) and paints everything again.
+  bool AttachSurface() {
+    painter_.Detach();
+    surface_ = SDL_GetWindowSurface(window_);
+    surfaceStale_ = false;
+    wholeWanted_ = true;
+    if (!surface_) return false;
+    Uint32 format = surface_->format->format;
+    direct_ = format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+    if (direct_) {
+      painter_.Attach(surface_->pixels, surface_->w, surface_->h, surface_->pitch,
+                      format == SDL_PIXELFORMAT_ARGB8888 ? PixelLayout::Argb : PixelLayout::Xrgb);
+    } else {
+      // A display of another depth: paint aside and convert what changed.
+      painter_.Resize(surface_->w, surface_->h);
+    }
+    return true;
   }
 
   void Present() {
+    SDL_Surface* now = SDL_GetWindowSurface(window_);
+    if (surfaceStale_ || now != surface_ || (now && (now->w != painter_.Width() || now->h != painter_.Height()))) {
+      if (!AttachSurface()) return;  // nothing to show on; the next present tries again
+    }
     painter_.Update(ScreenCanvas());
-    cairo_surface_t* s = painter_.Surface();
-    SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(s), cairo_image_surface_get_stride(s));
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
-    dirty_ = false;
-    lastRepaint_ = SDL_GetTicks();
+    std::vector<DeviceRect> damage = painter_.TakeDamage();
+    if (wholeWanted_) damage = {{0, 0, surface_->w, surface_->h}};
+    std::vector<SDL_Rect> rects;
+    rects.reserve(damage.size());
+    for (const DeviceRect& d : damage) rects.push_back({d.x, d.y, d.w, d.h});
+    if (!direct_) Convert(rects);
+    if (!rects.empty()) {
+      SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+      if (logPresents_) std::fprintf(stderr, "present %zu\n", rects.size());
+    }
+    unshown_ = false;
+    wholeWanted_ = false;
   }
 
+  void Convert(const std::vector<SDL_Rect>& rects) {
+    cairo_surface_t* from = painter_.Surface();
+    const auto* src = cairo_image_surface_get_data(from);
+    int srcPitch = cairo_image_surface_get_stride(from);
+    auto* dst = static_cast<unsigned char*>(surface_->pixels);
+    int bpp = surface_->format->BytesPerPixel;
+    for (const SDL_Rect& r : rects) {
+      SDL_ConvertPixels(r.w, r.h, SDL_PIXELFORMAT_RGB888, src + r.y * srcPitch + r.x * 4, srcPitch,
+                        surface_->format->format, dst + r.y * surface_->pitch + r.x * bpp, surface_->pitch);
+    }
+  }
+
+  // Reads the display once and handles everything that came.
   void Drain() {
+    SDL_PumpEvents();
+    TakeQueued();
+  }
+
+  void TakeQueued() {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) Handle(e);
+    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) Handle(e);
   }
 
   void Handle(const SDL_Event& e) {
@@ -132,12 +205,8 @@ class WindowBackend : public Backend {
         throw ProgramClosed{};
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) throw ProgramClosed{};
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-          Resize();
-          Present();
-        } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
-          Present();
-        }
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) surfaceStale_ = true;
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED) wholeWanted_ = true;
         break;
       case SDL_TEXTINPUT:
         for (const std::string& c : SplitChars(e.text.text)) keys_.push_back(c);
@@ -184,12 +253,15 @@ class WindowBackend : public Backend {
   }
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
+  SDL_Surface* surface_ = nullptr;  // the window's, as last attached
+  bool direct_ = true;              // the painter paints into surface_ itself
   Painter painter_;
   std::deque<std::string> keys_;
-  bool dirty_ = true;
-  Uint32 lastRepaint_ = 0;
+  bool unshown_ = false;            // operations drawn since the last present
+  Uint64 firstUnshown_ = 0;         // when the first of them was drawn
+  bool wholeWanted_ = true;         // exposed, resized or new: present all of it
+  bool surfaceStale_ = false;       // resized: SDL has a new surface for us
+  bool logPresents_ = false;
 };
 
 }  // namespace
