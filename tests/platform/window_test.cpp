@@ -1,85 +1,222 @@
-// The real window, on a virtual X server: it opens, answers keys typed on
-// the keyboard, and ends cleanly when it is closed; with no display at all
-// it says so and exits non-zero.
+// The real window, on a virtual X server of the test's own: it opens, shows
+// what the headless player paints, answers keys with one present each, waits
+// without using the CPU, stays sharp through a resize, and ends with status 0
+// within a second whenever it is closed, at whatever moment. With no display
+// at all it says so and exits non-zero.
+//
+// No bound here is tight: the machine running the tests is shared.
+#include <cairo.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <fstream>
+#include <cmath>
+#include <random>
 #include <string>
 #include <thread>
 
+#include "platform/platform.h"
+#include "tests/platform/x_display.h"
 #include "tests/support/process.h"
 
 namespace {
 
 using testing_support::RunProcess;
+using testing_support::VirtualDisplay;
+using testing_support::WindowedProgram;
 
-bool Have(const char* tool) {
-  return RunProcess({"/bin/sh", "-c", std::string("command -v ") + tool}).status == 0;
+constexpr uint32_t kMenuPanel = 0x0E5A3E;  // colour 10
+constexpr uint32_t kWhite = 0xFFFFFF;
+
+std::string ProgramPath(const std::string& name) { return std::string(PROGRAM_DIR) + "/" + name; }
+
+void Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
+// Where a point of the canvas lands in a window of w x h: scaled to fit,
+// centred, whole-number coordinates naming pixels.
+struct Placed {
+  int x, y;
+};
+Placed Place(int w, int h, float cx, float cy) {
+  double scale = std::min(w / double(rt::kCanvasWidth), h / double(rt::kCanvasHeight));
+  double ox = std::floor((w - rt::kCanvasWidth * scale) / 2), oy = std::floor((h - rt::kCanvasHeight * scale) / 2);
+  return {static_cast<int>(ox + scale * (cx + 0.5)), static_cast<int>(oy + scale * (cy + 0.5))};
 }
 
-class VirtualDisplay {
- public:
-  VirtualDisplay() {
-    for (int n = 90; n < 110 && pid_ < 0; ++n) {
-      if (std::ifstream("/tmp/.X" + std::to_string(n) + "-lock")) continue;
-      pid_t pid = fork();
-      if (pid == 0) {
-        std::string display = ":" + std::to_string(n);
-        execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "1600x900x24", "-nolisten", "tcp", nullptr);
-        _exit(127);
-      }
-      display_ = ":" + std::to_string(n);
-      pid_ = pid;
-      for (int i = 0; i < 100 && !Ready(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-  }
-  ~VirtualDisplay() {
-    if (pid_ > 0) {
-      kill(pid_, SIGTERM);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-  bool Ready() const {
-    return pid_ > 0 && RunProcess({"/usr/bin/env", "DISPLAY=" + display_, "xdotool", "getmouselocation"}, 5).status == 0;
-  }
-  const std::string& Name() const { return display_; }
+// A point well inside every program's menu panel, clear of its texts.
+Placed PanelPoint(WindowedProgram& p) { return Place(p.Width(), p.Height(), 1000, 500); }
 
- private:
-  pid_t pid_ = -1;
-  std::string display_;
+class Window : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!testing_support::HaveXvfb()) GTEST_SKIP() << "Xvfb is needed";
+    ASSERT_TRUE(display_.Ready());
+  }
+  // Starts `program` and waits for its menu.
+  void Start(WindowedProgram& p) {
+    ASSERT_TRUE(p.WaitMapped(10)) << p.Errors();
+    Placed at = PanelPoint(p);
+    ASSERT_TRUE(p.WaitForPixel(at.x, at.y, kMenuPanel, 10)) << p.Errors();
+  }
+  VirtualDisplay display_;
 };
 
-TEST(Window, AnswersKeysAndEndsCleanlyWhenClosed) {
-  if (!Have("Xvfb") || !Have("xdotool")) GTEST_SKIP() << "Xvfb and xdotool are needed";
-  VirtualDisplay display;
-  ASSERT_TRUE(display.Ready());
-  std::string out = testing_support::MakeTempDir("window") + "/out.txt";
-  std::string env = "DISPLAY=" + display.Name();
-  // The program runs in the background of a shell so that the test can type
-  // into it and close it while it runs.
-  std::string script = "export " + env + "; " + std::string(TESTPROG_WINDOW) + " > " + out +
-                       " & prog=$!; "
-                       "xdotool search --sync --name '^TestProgram$' > /dev/null || exit 10; "
-                       "wid=$(xdotool search --name '^TestProgram$' | head -1); "
-                       "xdotool windowfocus --sync $wid; sleep 0.3; "
-                       "xdotool type --delay 50 'ab'; xdotool key Return; sleep 0.5; " +
-                       std::string(XCLOSE) +
-                       " TestProgram || exit 11; "
-                       "for i in $(seq 50); do kill -0 $prog 2>/dev/null || break; sleep 0.1; done; "
-                       "kill -0 $prog 2>/dev/null && { kill $prog; exit 12; }; wait $prog";
-  auto r = RunProcess({"/bin/sh", "-c", script}, 60);
-  EXPECT_EQ(r.status, 0) << r.err;
-  std::ifstream in(out);
-  std::string got((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(got, "key a\nkey b\nkey \r\n");
+TEST_F(Window, TypedKeysReachTheProgramAndItsMenuEndsItWithStatusZero) {
+  WindowedProgram p(display_, TESTPROG_WINDOW);
+  ASSERT_TRUE(p.WaitMapped(10));
+  p.Type("a b Enter q");
+  EXPECT_EQ(p.WaitExit(5), 0) << p.Errors();
+  EXPECT_EQ(p.Output(), "key a\nkey b\nkey \r\nkey q\n");
 }
 
-TEST(Window, WithoutADisplaySaysSoAndExitsNonZero) {
+TEST_F(Window, ShowsExactlyWhatThePlayerPaintsAtTheCanvasOwnSize) {
+  // At 1472 x 720 a window pixel is a canvas pixel, so the window must hold
+  // the player's picture bit for bit, although it received it in pieces.
+  struct Case {
+    const char* program;
+    const char* keys;
+  };
+  for (const Case& c : {Case{"fendro", "1 Enter 1 Enter Space Space Space"},
+                        Case{"emvar", "1 Enter 9 Enter Space Space Space Space"}}) {
+    SCOPED_TRACE(c.program);
+    WindowedProgram p(display_, ProgramPath(c.program));
+    Start(p);
+    p.Resize(rt::kCanvasWidth, rt::kCanvasHeight);
+    p.WaitQuiet(0.3);
+    p.Type(c.keys);
+    p.WaitQuiet(0.5);
+
+    std::string png = testing_support::MakeTempDir("window") + "/player.png";
+    ASSERT_EQ(RunProcess({LESSONPLAY, c.program, "--keys", c.keys, "--png", png}).status, 0);
+    cairo_surface_t* want = cairo_image_surface_create_from_png(png.c_str());
+    ASSERT_EQ(cairo_surface_status(want), CAIRO_STATUS_SUCCESS);
+    ASSERT_EQ(p.Width(), rt::kCanvasWidth);
+    ASSERT_EQ(p.Height(), rt::kCanvasHeight);
+    std::vector<uint32_t> got = p.Image();
+    const unsigned char* data = cairo_image_surface_get_data(want);
+    int stride = cairo_image_surface_get_stride(want), differing = 0, firstX = -1, firstY = -1;
+    for (int y = 0; y < rt::kCanvasHeight; ++y) {
+      for (int x = 0; x < rt::kCanvasWidth; ++x) {
+        uint32_t w = *reinterpret_cast<const uint32_t*>(data + y * stride + x * 4) & 0xFFFFFF;
+        if (got[static_cast<size_t>(y) * rt::kCanvasWidth + x] != w && differing++ == 0) {
+          firstX = x;
+          firstY = y;
+        }
+      }
+    }
+    cairo_surface_destroy(want);
+    EXPECT_EQ(differing, 0) << "first at (" << firstX << ", " << firstY << ")";
+    p.Close();
+    EXPECT_EQ(p.WaitExit(5), 0);
+  }
+}
+
+TEST_F(Window, WaitingAtTheMenuEntryUsesAlmostNoCpu) {
+  WindowedProgram p(display_, ProgramPath("fendro"));
+  Start(p);
+  double before = p.CpuSeconds();
+  Sleep(3);
+  // The caret blinks four times a second: each blink is a few hundred pixels.
+  EXPECT_LT(p.CpuSeconds() - before, 0.03) << "1% of a core over 3 s";
+  p.Close();
+  EXPECT_EQ(p.WaitExit(5), 0);
+}
+
+TEST_F(Window, AKeyAtAPauseIsAnsweredWithOnePresent) {
+  WindowedProgram p(display_, ProgramPath("fendro"));
+  Start(p);
+  p.Type("1 Enter 1 Enter");
+  p.WaitQuiet(0.5);
+  for (int key = 0; key < 3; ++key) {
+    int before = p.Presents();
+    p.Type("Space");
+    p.WaitQuiet(0.4);
+    EXPECT_EQ(p.Presents() - before, 1) << "key " << key;
+  }
+  p.Close();
+  EXPECT_EQ(p.WaitExit(5), 0);
+}
+
+TEST_F(Window, AResizeRepaintsSharplyAndKeepsTheScreen) {
+  WindowedProgram p(display_, ProgramPath("fendro"));
+  Start(p);
+  const int w = p.Width(), h = p.Height();
+  // (400, 595) lies in the panel at full size and in the white band below
+  // the canvas at 800 x 600, so it tells which size was painted last.
+  p.Resize(800, 600);
+  EXPECT_TRUE(p.WaitForPixel(400, 595, kWhite, 5)) << "letterboxed below at 800 x 600";
+  Placed small = Place(800, 600, 1000, 500);
+  EXPECT_EQ(p.Pixel(small.x, small.y), kMenuPanel) << "the menu at 800 x 600";
+  p.Resize(w, h);
+  EXPECT_TRUE(p.WaitForPixel(400, 595, kMenuPanel, 5)) << "the menu back at full size";
+
+  // At a pause nothing blinks: a round trip through a small size must give
+  // back the same pixels, which only a repaint from the drawing can.
+  p.Type("1 Enter 1 Enter");
+  p.WaitQuiet(0.5);
+  std::vector<uint32_t> before = p.Image();
+  p.Resize(800, 600);
+  p.WaitQuiet(0.3);
+  p.Resize(w, h);
+  p.WaitQuiet(0.3);
+  EXPECT_TRUE(p.Image() == before);
+  p.Close();
+  EXPECT_EQ(p.WaitExit(5), 0);
+}
+
+TEST_F(Window, ClosingEndsTheProgramWithinASecondWhereverItWaits) {
+  struct Case {
+    const char* where;
+    const char* program;
+    const char* keys;
+  };
+  for (const Case& c : {Case{"at the menu entry", "fendro", ""},
+                        Case{"at a pause", "aldova", "1 Enter 1 Enter"},
+                        Case{"at a bar's entry", "corvel", "1 Enter"},
+                        Case{"mid-animation", "emvar", "1 Enter 9 Enter Space Space*30"},
+                        Case{"on the error screen", TESTPROG_WINDOW, "d"}}) {
+    SCOPED_TRACE(c.where);
+    std::string path = c.program[0] == '/' ? c.program : ProgramPath(c.program);
+    WindowedProgram p(display_, path);
+    ASSERT_TRUE(p.WaitMapped(10));
+    p.Type(c.keys);
+    Sleep(0.3);
+    p.Close();
+    EXPECT_EQ(p.WaitExit(1), 0) << p.Errors();
+  }
+}
+
+// Monkey closes: each program started again and again, sometimes typed
+// into in a burst, and closed at a random moment from 0.1 to 2 s after its
+// window appeared. Every ending must be status 0 within a second, with
+// nothing on stderr.
+class ClosedAtRandom : public Window, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ClosedAtRandom, EndsWithStatusZeroWithinASecond) {
+  std::mt19937 random(std::hash<std::string>{}(GetParam()));
+  std::uniform_real_distribution<double> moment(0.1, 2.0);
+  static const char* const kBursts[] = {"", "1 Enter", "1 Enter 1 Enter Space Space", "2 Enter 3 Enter",
+                                        "1 Enter 2 Enter Space*12", "7 Space 1 Enter 9 Enter Space*20"};
+  for (int trial = 0; trial < 9; ++trial) {
+    double wait = moment(random);
+    const char* burst = kBursts[random() % std::size(kBursts)];
+    SCOPED_TRACE("trial " + std::to_string(trial) + ": keys \"" + burst + "\", closed after " + std::to_string(wait) + " s");
+    WindowedProgram p(display_, ProgramPath(GetParam()));
+    ASSERT_TRUE(p.WaitMapped(10));
+    auto mapped = std::chrono::steady_clock::now();
+    if (random() % 2) p.Type(burst);
+    std::this_thread::sleep_until(mapped + std::chrono::duration<double>(wait));
+    p.Close();
+    EXPECT_EQ(p.WaitExit(1), 0);
+    EXPECT_EQ(p.Errors(), "");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryProgram, ClosedAtRandom,
+                         testing::Values("aldova", "benrith", "corvel", "emvar", "dremmit", "fendro"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+TEST(WindowWithoutDisplay, SaysSoInOneLineAndExitsNonZero) {
   auto r = RunProcess({"/usr/bin/env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=x11", TESTPROG_WINDOW}, 30);
   EXPECT_NE(r.status, 0);
   EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
