@@ -136,7 +136,7 @@ float Rnd();                     // in [0, 1)
 // ---------------------------------------------------------------------------
 // 6. Trace
 //
-// The headless player writes one line per event (docs/trace.md). Drawing
+// The headless player writes one line per event (docs/lessonplay.md, "Trace format"). Drawing
 // calls record themselves; the framework adds the lines only it knows of
 // ("text ...", "pause", "entry ..."). Cheap when no trace is written.
 // ---------------------------------------------------------------------------

@@ -4,7 +4,7 @@
 // framework routines and read back what they drew. While a session lives it
 // is the platform's backend: drawing goes to its canvas (rendered only when
 // a picture is asked for), keys come from its script, and every event is
-// recorded as a trace line (docs/trace.md). One session at a time.
+// recorded as a trace line (docs/lessonplay.md, "Trace format"). One session at a time.
 #pragma once
 
 #include <string>

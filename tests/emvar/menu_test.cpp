@@ -45,7 +45,8 @@ TEST_P(EmvarProgramStart, RunsTopic1StepsWithTheSmallerPointLists) {
 
 INSTANTIATE_TEST_SUITE_P(BothDeliverables, EmvarProgramStart,
                          ::testing::Values(TitleCase{"emvar", "＜Emvar　メニュー＞"},
-                                           TitleCase{"dremmit", "＜Dremmit　メニュー＞"}));
+                                           TitleCase{"dremmit", "＜Dremmit　メニュー＞"}),
+                         [](const auto& info) { return std::string(info.param.program); });
 
 TEST(EmvarMainMenu, FiveEndsTheProgramWithoutAClear) {
   Play run = PlayEmvar("5 Enter");
@@ -58,12 +59,13 @@ TEST(EmvarMainMenu, FiveEndsTheProgramWithoutAClear) {
 }
 
 struct MenuCase {
+  const char* name;
   const char* keys;
   int menus;       // times the whole menu is drawn
   int fullClears;  // the menu's, and one before each landing
   const char* goal;  // the goal sentence shown, or nullptr
 };
-void PrintTo(const MenuCase& c, std::ostream* os) { *os << '"' << c.keys << '"'; }
+void PrintTo(const MenuCase& c, std::ostream* os) { *os << c.name; }
 
 class EmvarMenuChoice : public ::testing::TestWithParam<MenuCase> {};
 
@@ -82,18 +84,19 @@ TEST_P(EmvarMenuChoice, RedrawsOrLandsAsTheTypedTextSays) {
 
 INSTANTIATE_TEST_SUITE_P(
     RangesBlankItemAndFractions, EmvarMenuChoice,
-    ::testing::Values(MenuCase{"0 Enter", 2, 2, nullptr}, MenuCase{"6 Enter", 2, 2, nullptr},
-                      MenuCase{"Enter", 2, 2, nullptr}, MenuCase{"- 1 Enter", 2, 2, nullptr},
+    ::testing::Values(MenuCase{"Zero", "0 Enter", 2, 2, nullptr}, MenuCase{"OnePastTheLast", "6 Enter", 2, 2, nullptr},
+                      MenuCase{"Empty", "Enter", 2, 2, nullptr}, MenuCase{"Negative", "- 1 Enter", 2, 2, nullptr},
                       // The blank item clears the screen and comes back to the menu.
-                      MenuCase{"4 Enter", 2, 3, nullptr},
-                      MenuCase{"1 Enter", 1, 2, kGoal},
-                      MenuCase{"2 Enter", 1, 2, "角柱・角錐・円柱・円錐の展開図を調べよう。"},
-                      MenuCase{"3 Enter", 1, 2, "円錐の展開図で、側面のおうぎ形の中心角を求めよう。"},
+                      MenuCase{"BlankItem", "4 Enter", 2, 3, nullptr},
+                      MenuCase{"Topic1", "1 Enter", 1, 2, kGoal},
+                      MenuCase{"Topic2", "2 Enter", 1, 2, "角柱・角錐・円柱・円錐の展開図を調べよう。"},
+                      MenuCase{"Topic3", "3 Enter", 1, 2, "円錐の展開図で、側面のおうぎ形の中心角を求めよう。"},
                       // A typed fraction opens the item of its value: 2/2 is item 1,
                       // 8/2 the blank item 4.
-                      MenuCase{"2 / 2 Enter", 1, 2, kGoal},
-                      MenuCase{"8 / 2 Enter", 2, 3, nullptr},
-                      MenuCase{"3 / 2 Enter", 2, 2, nullptr}));
+                      MenuCase{"FractionWorthOne", "2 / 2 Enter", 1, 2, kGoal},
+                      MenuCase{"FractionWorthTheBlankItem", "8 / 2 Enter", 2, 3, nullptr},
+                      MenuCase{"FractionNotWhole", "3 / 2 Enter", 2, 2, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EmvarMainMenu, FractionWorthFiveEndsTheProgram) {
   Play run = PlayEmvar("1 0 / 2 Enter");
@@ -111,11 +114,12 @@ TEST(EmvarTopic1, GoalScreenStandsAboveTheBarWithoutAPause) {
 }
 
 struct BarCase {
+  const char* name;
   const char* keys;
   int bars;        // times the bar text is drawn
   int fullClears;  // menu, topic, and one per step run
 };
-void PrintTo(const BarCase& c, std::ostream* os) { *os << '"' << c.keys << '"'; }
+void PrintTo(const BarCase& c, std::ostream* os) { *os << c.name; }
 
 class EmvarTopic1BarRefuses : public ::testing::TestWithParam<BarCase> {};
 
@@ -134,10 +138,12 @@ TEST_P(EmvarTopic1BarRefuses, WritesTheBarAgainAndLeavesTheScreen) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(OutOfRange, EmvarTopic1BarRefuses,
-                         ::testing::Values(BarCase{"1 Enter 0 Enter", 2, 2}, BarCase{"1 Enter 1 1 Enter", 2, 2},
-                                           BarCase{"1 Enter Enter", 2, 2},
-                                           BarCase{"1 Enter 9 Enter Space 1 Space 1 1 Enter", 3, 3}));
+INSTANTIATE_TEST_SUITE_P(
+    OutOfRange, EmvarTopic1BarRefuses,
+    ::testing::Values(BarCase{"Zero", "1 Enter 0 Enter", 2, 2}, BarCase{"OnePastTheLast", "1 Enter 1 1 Enter", 2, 2},
+                      BarCase{"Empty", "1 Enter Enter", 2, 2},
+                      BarCase{"OnePastTheLastAfterAStep", "1 Enter 9 Enter Space 1 Space 1 1 Enter", 3, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EmvarTopic1, LastItemReturnsToTheMenuWhichClearsTheStep) {
   const struct {

@@ -1,6 +1,7 @@
 // The Fendro main menu, the goal screens and the ranges of the two bars.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "tests/fendro/fendro_play.h"
@@ -27,9 +28,11 @@ TEST(FendroMainMenu, FiveEndsTheProgramWithTheMenuStillOnScreen) {
 }
 
 struct RefusedCase {
+  const char* name;
   const char* keys;
   int fullClears;  // the menu's, twice, and one more for a blank item
 };
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
 
 class FendroMenuRefuses : public ::testing::TestWithParam<RefusedCase> {};
 
@@ -42,16 +45,20 @@ TEST_P(FendroMenuRefuses, DrawsTheWholeMenuAgainAndStartsNoTopic) {
   EXPECT_FALSE(run.HasText({44, 240, 3, "<めあて>"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(OutOfRangeAndBlankItems, FendroMenuRefuses,
-                         ::testing::Values(RefusedCase{"0 Enter", 2}, RefusedCase{"6 Enter", 2},
-                                           RefusedCase{"Enter", 2}, RefusedCase{"3 Enter", 3},
-                                           RefusedCase{"4 Enter", 3}));
+INSTANTIATE_TEST_SUITE_P(
+    OutOfRangeAndBlankItems, FendroMenuRefuses,
+    ::testing::Values(RefusedCase{"Zero", "0 Enter", 2}, RefusedCase{"OnePastTheLast", "6 Enter", 2},
+                      RefusedCase{"Empty", "Enter", 2}, RefusedCase{"BlankItem3", "3 Enter", 3},
+                      RefusedCase{"BlankItem4", "4 Enter", 3}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct GoalCase {
+  const char* name;
   const char* keys;
   const char* goal;
   const char* bar;
 };
+void PrintTo(const GoalCase& c, std::ostream* os) { *os << c.name; }
 
 class FendroGoalScreen : public ::testing::TestWithParam<GoalCase> {};
 
@@ -65,15 +72,18 @@ TEST_P(FendroGoalScreen, StandsAboveTheTopicBarWithoutAPause) {
 
 INSTANTIATE_TEST_SUITE_P(
     BothTopics, FendroGoalScreen,
-    ::testing::Values(GoalCase{"1 Enter", "いろいろな立体を比較し、共通点やちがいを調べよう。", kTopic1Bar},
-                      GoalCase{"2 Enter", "正多面体の意味を知り、特徴を調べよう。", kTopic2Bar}));
+    ::testing::Values(GoalCase{"Topic1", "1 Enter", "いろいろな立体を比較し、共通点やちがいを調べよう。", kTopic1Bar},
+                      GoalCase{"Topic2", "2 Enter", "正多面体の意味を知り、特徴を調べよう。", kTopic2Bar}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct BarCase {
+  const char* name;
   const char* keys;
   const char* bar;
   int bars;        // times the bar text is drawn
   int fullClears;  // menu, topic, and one per step run
 };
+void PrintTo(const BarCase& c, std::ostream* os) { *os << c.name; }
 
 class FendroBarRefuses : public ::testing::TestWithParam<BarCase> {};
 
@@ -92,11 +102,14 @@ TEST_P(FendroBarRefuses, AsksAgainWithTheScreenUnchanged) {
 
 INSTANTIATE_TEST_SUITE_P(
     BothBars, FendroBarRefuses,
-    ::testing::Values(BarCase{"1 Enter 9 Enter", kTopic1Bar, 2, 2}, BarCase{"1 Enter 0 Enter", kTopic1Bar, 2, 2},
-                      BarCase{"1 Enter Enter", kTopic1Bar, 2, 2},
-                      BarCase{"1 Enter 7 Enter Space*4 9 Enter", kTopic1Bar, 3, 3},
-                      BarCase{"2 Enter 7 Enter", kTopic2Bar, 2, 2}, BarCase{"2 Enter 0 Enter", kTopic2Bar, 2, 2},
-                      BarCase{"2 Enter 3 Enter Space*3 7 Enter", kTopic2Bar, 3, 3}));
+    ::testing::Values(BarCase{"Topic1OnePastTheLast", "1 Enter 9 Enter", kTopic1Bar, 2, 2},
+                      BarCase{"Topic1Zero", "1 Enter 0 Enter", kTopic1Bar, 2, 2},
+                      BarCase{"Topic1Empty", "1 Enter Enter", kTopic1Bar, 2, 2},
+                      BarCase{"Topic1OnePastTheLastAfterAStep", "1 Enter 7 Enter Space*4 9 Enter", kTopic1Bar, 3, 3},
+                      BarCase{"Topic2OnePastTheLast", "2 Enter 7 Enter", kTopic2Bar, 2, 2},
+                      BarCase{"Topic2Zero", "2 Enter 0 Enter", kTopic2Bar, 2, 2},
+                      BarCase{"Topic2OnePastTheLastAfterAStep", "2 Enter 3 Enter Space*3 7 Enter", kTopic2Bar, 3, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FendroBars, LastItemsReturnToTheMenuWhichEndsOnFive) {
   const struct {

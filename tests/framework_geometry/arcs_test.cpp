@@ -1,6 +1,8 @@
 // Directions, dotted arcs, arc points and labels.
 #include <cmath>
 #include <numbers>
+#include <ostream>
+#include <string>
 
 #include "tests/framework_geometry/geometry_fixture.h"
 
@@ -64,6 +66,7 @@ struct SideCase {
   size_t dots;
   float firstX, firstY, midX, midY, lastX, lastY;
 };
+void PrintTo(const SideCase& c, std::ostream* os) { *os << c.name; }
 
 class ArcSideTest : public ArcTest, public ::testing::WithParamInterface<SideCase> {};
 
@@ -106,6 +109,7 @@ struct BulgeCase {
   const char* name;
   float takasa, scaled;
 };
+void PrintTo(const BulgeCase& c, std::ostream* os) { *os << c.name; }
 
 class ArcBulgeTest : public ArcTest, public ::testing::WithParamInterface<BulgeCase> {};
 
@@ -152,6 +156,7 @@ struct ArcPointCase {
   const char* name;
   float x0, y0, x1, y1, takasa, kakudo, x, y;
 };
+void PrintTo(const ArcPointCase& c, std::ostream* os) { *os << c.name; }
 
 class ArcPointTest : public ArcTest, public ::testing::WithParamInterface<ArcPointCase> {};
 
@@ -195,6 +200,7 @@ struct DirectionCase {
   const char* name;
   float x1, y1, radians;
 };
+void PrintTo(const DirectionCase& c, std::ostream* os) { *os << c.name; }
 
 class DirectionTest : public ArcTest, public ::testing::WithParamInterface<DirectionCase> {};
 
@@ -244,6 +250,7 @@ struct DegreesCase {
   float degrees;
   const char* text;
 };
+void PrintTo(const DegreesCase& c, std::ostream* os) { *os << c.name; }
 
 class AngleDegreesTest : public ArcTest, public ::testing::WithParamInterface<DegreesCase> {};
 
@@ -273,6 +280,7 @@ struct LabelCase {
   // of NAGASA: X = 200 + wFactor*LLT + nx*NAGASA, Y = 200 + dyFactor*22 + ny*NAGASA.
   float wFactor, nx, dyFactor, ny;
 };
+void PrintTo(const LabelCase& c, std::ostream* os) { *os << c.name; }
 
 class LabelTest : public ArcTest, public ::testing::WithParamInterface<LabelCase> {};
 
@@ -351,6 +359,7 @@ struct ArcLabelCase {
   float takasa, houkou;
   bool above;
 };
+void PrintTo(const ArcLabelCase& c, std::ostream* os) { *os << c.name; }
 
 class ArcLabelTest : public ArcTest, public ::testing::WithParamInterface<ArcLabelCase> {};
 

@@ -1,5 +1,7 @@
 // Line crossings, feet, arrows and the displacement arrows.
 #include <cmath>
+#include <ostream>
+#include <string>
 
 #include "tests/framework_geometry/geometry_fixture.h"
 
@@ -21,6 +23,7 @@ struct CrossingCase {
   float ax, ay, bx, by, cx, cy, dx, dy;
   float x, y;  // AX2, AY2 afterwards (they start at 7, 8)
 };
+void PrintTo(const CrossingCase& c, std::ostream* os) { *os << c.name; }
 
 class CrossingTest : public LineTest, public ::testing::WithParamInterface<CrossingCase> {};
 
@@ -64,6 +67,7 @@ struct FootCase {
   const char* name;
   float ax, ay, bx, by, cx, cy, ex, ey;
 };
+void PrintTo(const FootCase& c, std::ostream* os) { *os << c.name; }
 
 class FootTest : public LineTest, public ::testing::WithParamInterface<FootCase> {};
 
@@ -217,9 +221,11 @@ TEST_F(LineTest, DisplacementLabelGoesAboveWhenTheArrowRises) {
 }
 
 struct FractionCase {
+  const char* name;
   float gy4;
   const char* text;
 };
+void PrintTo(const FractionCase& c, std::ostream* os) { *os << c.name; }
 
 class DisplacementTextTest : public LineTest, public ::testing::WithParamInterface<FractionCase> {};
 
@@ -236,13 +242,16 @@ TEST_P(DisplacementTextTest, FractionOfACellGetsItsLeadingZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, DisplacementTextTest,
-                         ::testing::Values(FractionCase{175, "0.5"}, FractionCase{225, "-0.5"},
-                                           FractionCase{150, "1"}));
+                         ::testing::Values(FractionCase{"HalfACell", 175, "0.5"},
+                                           FractionCase{"NegativeHalfACell", 225, "-0.5"},
+                                           FractionCase{"WholeCell", 150, "1"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct CoordinateCase {
   const char* name;
   float ax, ay, bx, by, cx, cy, x1, y1;
 };
+void PrintTo(const CoordinateCase& c, std::ostream* os) { *os << c.name; }
 
 class CoordinateTest : public LineTest, public ::testing::WithParamInterface<CoordinateCase> {};
 

@@ -1,4 +1,7 @@
 // Parallel, equal-length, angle and right-angle marks.
+#include <ostream>
+#include <string>
+
 #include "framework/patterns.h"
 #include "tests/framework_geometry/geometry_fixture.h"
 
@@ -53,20 +56,28 @@ TEST_F(MarkTest, ParallelBasePointDividesAbInTheRatio) {
   ExpectLine(lines[0], 150, 108, 166, 100);
 }
 
-class ParallelCountTest : public MarkTest, public ::testing::WithParamInterface<float> {};
+struct CountCase {
+  const char* name;
+  float honsu;
+};
+void PrintTo(const CountCase& c, std::ostream* os) { *os << c.name; }
+
+class ParallelCountTest : public MarkTest, public ::testing::WithParamInterface<CountCase> {};
 
 TEST_P(ParallelCountTest, OutOfRangeCountDrawsOneChevron) {
   SetLevelSegment();
   A = 1;
   B = 1;
   NAGASA = 16;
-  HONSU = GetParam();
+  HONSU = GetParam().honsu;
   DrawParallelMarks();
   EXPECT_EQ(Ops("line").size(), 2u);
   EXPECT_EQ(HONSU, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, ParallelCountTest, ::testing::Values(0.0f, -2.0f, 7.0f));
+INSTANTIATE_TEST_SUITE_P(Counts, ParallelCountTest,
+                         ::testing::Values(CountCase{"Zero", 0}, CountCase{"Negative", -2}, CountCase{"AboveSix", 7}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct StrokeCase {
   const char* name;
@@ -74,6 +85,7 @@ struct StrokeCase {
   std::vector<float> strokeXs;
   float aidaAfter;
 };
+void PrintTo(const StrokeCase& c, std::ostream* os) { *os << c.name; }
 
 class EqualLengthTest : public MarkTest, public ::testing::WithParamInterface<StrokeCase> {};
 
@@ -118,6 +130,7 @@ struct AngleArcCase {
   float honsu;
   std::vector<float> radii;
 };
+void PrintTo(const AngleArcCase& c, std::ostream* os) { *os << c.name; }
 
 class AngleArcTest : public AngleMarkTest, public ::testing::WithParamInterface<AngleArcCase> {};
 

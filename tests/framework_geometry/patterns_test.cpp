@@ -1,10 +1,25 @@
 // The lesson screen patterns: menus, bars, goal screens, the text cursor,
 // beats and animation loops, and the figure helpers.
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "framework/patterns.h"
 #include "tests/framework_geometry/geometry_fixture.h"
+
+// gtest looks for a parameter's printer beside its type, which for the
+// program kind is the global namespace, not the unnamed one below.
+void PrintTo(ProgramKind kind, std::ostream* os) {
+  switch (kind) {
+    case ProgramKind::Aldova: *os << "Aldova"; return;
+    case ProgramKind::Benrith: *os << "Benrith"; return;
+    case ProgramKind::Corvel: *os << "Corvel"; return;
+    case ProgramKind::Emvar: *os << "Emvar"; return;
+    case ProgramKind::Dremmit: *os << "Dremmit"; return;
+    case ProgramKind::Fendro: *os << "Fendro"; return;
+    case ProgramKind::Test: *os << "Test"; return;
+  }
+}
 
 namespace {
 
@@ -90,6 +105,7 @@ struct RetryCase {
   const char* name;
   std::string entry;
 };
+void PrintTo(const RetryCase& c, std::ostream* os) { *os << c.name; }
 
 class MenuRetryTest : public MainMenuTest, public ::testing::WithParamInterface<RetryCase> {};
 
@@ -194,7 +210,8 @@ TEST_P(GoalScreenTest, WritesTheGoalBelowItsHeading) {
 
 INSTANTIATE_TEST_SUITE_P(Programs, GoalScreenTest,
                          ::testing::Values(ProgramKind::Corvel, ProgramKind::Fendro, ProgramKind::Emvar,
-                                           ProgramKind::Benrith, ProgramKind::Aldova));
+                                           ProgramKind::Benrith, ProgramKind::Aldova),
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });
 
 TEST_F(PatternTest, StepOpeningClearsSetsTheCursorAndWidthFive) {
   OpenStep(30, 70, 15);
@@ -260,7 +277,8 @@ TEST_P(PromptLoopTest, RunsFramesUntilTheKeyOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, PromptLoopTest,
-                         ::testing::Values(ProgramKind::Corvel, ProgramKind::Emvar, ProgramKind::Dremmit));
+                         ::testing::Values(ProgramKind::Corvel, ProgramKind::Emvar, ProgramKind::Dremmit),
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });
 
 TEST_F(PatternTest, KeyPacedFramesPauseAfterEveryFrame) {
   session->PushKeys({"a", "b", "c"});
@@ -343,6 +361,7 @@ struct PlateCase {
   const char* number;
   float gap, itemRight;
 };
+void PrintTo(const PlateCase& c, std::ostream* os) { *os << c.name; }
 
 class CaptionPlateTest : public PatternTest, public ::testing::WithParamInterface<PlateCase> {};
 
