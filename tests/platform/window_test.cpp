@@ -19,6 +19,10 @@
 #include "tests/platform/x_display.h"
 #include "tests/support/process.h"
 
+namespace rt::detail {
+void IgnoreLateWakeUpErrors();
+}
+
 namespace {
 
 using testing_support::RunProcess;
@@ -215,6 +219,15 @@ TEST_P(ClosedAtRandom, EndsWithStatusZeroWithinASecond) {
 INSTANTIATE_TEST_SUITE_P(EveryProgram, ClosedAtRandom,
                          testing::Values("aldova", "benrith", "corvel", "emvar", "dremmit", "fendro"),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// SDL wakes its own wait by sending an event to the window over a second
+// connection; a program that ends meanwhile destroys the window first. The
+// server's BadWindow for that event must not end the process; any other
+// error still reaches the handler that was there before.
+TEST_F(Window, AWakeUpSentToAWindowAlreadyGoneIsNoError) {
+  EXPECT_EQ(testing_support::ErrorsPassedOnAtTheEnd(display_, rt::detail::IgnoreLateWakeUpErrors), 1)
+      << "the wake-up's error swallowed, the other passed on";
+}
 
 TEST(WindowWithoutDisplay, SaysSoInOneLineAndExitsNonZero) {
   auto r = RunProcess({"/usr/bin/env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=x11", TESTPROG_WINDOW}, 30);

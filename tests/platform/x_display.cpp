@@ -63,6 +63,29 @@ KeySym KeySymFor(const std::string& key) {
 
 }  // namespace
 
+namespace {
+int g_passedOn = 0;
+int CountError(Display*, XErrorEvent*) { return ++g_passedOn, 0; }
+}  // namespace
+
+int ErrorsPassedOnAtTheEnd(VirtualDisplay& display, void (*install)()) {
+  Display* d = display.X();
+  XErrorHandler before = XSetErrorHandler(CountError);
+  g_passedOn = 0;
+  install();
+  ::Window gone = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 10, 10, 0, 0, 0);
+  XDestroyWindow(d, gone);
+  XEvent wake{};
+  wake.xclient.type = ClientMessage;
+  wake.xclient.window = gone;
+  wake.xclient.format = 8;
+  XSendEvent(d, gone, False, NoEventMask, &wake);
+  XMapWindow(d, gone);
+  XSync(d, False);
+  XSetErrorHandler(before);
+  return g_passedOn;
+}
+
 bool HaveXvfb() { return RunProcess({"/bin/sh", "-c", "command -v Xvfb"}).status == 0; }
 
 VirtualDisplay::VirtualDisplay() {

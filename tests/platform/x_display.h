@@ -37,6 +37,12 @@ class VirtualDisplay {
   Display* x_ = nullptr;
 };
 
+// Provokes on `display` the two errors a program may meet at its end: a
+// wake-up event sent to a window already destroyed, then another request on
+// that window. `install` puts the handler under test in place; returns how
+// many of the two reached the handler that was there before it.
+int ErrorsPassedOnAtTheEnd(VirtualDisplay& display, void (*install)());
+
 // Whether Xvfb is installed at all (the window tests skip without it).
 bool HaveXvfb();
 
