@@ -78,7 +78,7 @@ class WindowedProgram {
   int Presents() const;
   // Waits until no present has come for `quiet` seconds (at most `most`).
   void WaitQuiet(double quiet, double most = 5);
-  // CPU time the program has used, user and system, all threads.
+  // CPU time the program has used, all threads.
   double CpuSeconds() const;
   // Waits at most `seconds` for the program to end: its exit status, or -1
   // if it had not ended (it is killed then) or was killed by a signal.
