@@ -106,9 +106,12 @@ std::string Encode(char32_t cp) {
 }
 
 // Where the character starting at byte `i` ends; a lead byte announcing
-// more bytes than are left is cut at the end of the text.
-size_t NextChar(std::string_view s, size_t i) {
-  return std::min(s.size(), i + CharLength(static_cast<unsigned char>(s[i])));
+// more bytes than are left is cut at the end of the text. Every string
+// function walks the text through here, so ASCII takes the short way.
+inline size_t NextChar(std::string_view s, size_t i) {
+  unsigned char lead = static_cast<unsigned char>(s[i]);
+  if (lead < 0x80) return i + 1;
+  return std::min(s.size(), i + CharLength(lead));
 }
 
 // The byte where the character `count` characters after byte `i` starts, or
