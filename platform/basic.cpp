@@ -2,6 +2,7 @@
 // strings and number texts. See basic.h.
 #include "platform/basic.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cfenv>
 #include <cmath>
@@ -104,17 +105,20 @@ std::string Encode(char32_t cp) {
   return out;
 }
 
-// Byte offsets of each character start, plus the end.
-std::vector<size_t> Offsets(std::string_view s) {
-  std::vector<size_t> off;
-  size_t i = 0;
-  while (i < s.size()) {
-    off.push_back(i);
-    i += CharLength(static_cast<unsigned char>(s[i]));
-    if (i > s.size()) i = s.size();
-  }
-  off.push_back(s.size());
-  return off;
+// Where the character starting at byte `i` ends; a lead byte announcing
+// more bytes than are left is cut at the end of the text. Every string
+// function walks the text through here, so ASCII takes the short way.
+inline size_t NextChar(std::string_view s, size_t i) {
+  unsigned char lead = static_cast<unsigned char>(s[i]);
+  if (lead < 0x80) return i + 1;
+  return std::min(s.size(), i + CharLength(lead));
+}
+
+// The byte where the character `count` characters after byte `i` starts, or
+// the end of the text when it has fewer.
+size_t SkipChars(std::string_view s, size_t i, int count) {
+  for (; count > 0 && i < s.size(); --count) i = NextChar(s, i);
+  return i;
 }
 }  // namespace
 
@@ -124,22 +128,27 @@ bool IsHalfWidth(std::string_view character) {
 }
 
 std::vector<std::string> SplitChars(std::string_view s) {
-  std::vector<size_t> off = Offsets(s);
   std::vector<std::string> out;
-  out.reserve(off.size() - 1);
-  for (size_t k = 0; k + 1 < off.size(); ++k) out.emplace_back(s.substr(off[k], off[k + 1] - off[k]));
+  out.reserve(static_cast<size_t>(KLen(s)));
+  for (size_t i = 0, next; i < s.size(); i = next) {
+    next = NextChar(s, i);
+    out.emplace_back(s.substr(i, next - i));
+  }
   return out;
 }
 
-int KLen(std::string_view s) { return static_cast<int>(Offsets(s).size() - 1); }
+int KLen(std::string_view s) {
+  int n = 0;
+  for (size_t i = 0; i < s.size(); i = NextChar(s, i)) ++n;
+  return n;
+}
 
 std::string KMid(std::string_view s, int start, int length) {
-  std::vector<size_t> off = Offsets(s);
-  int n = static_cast<int>(off.size() - 1);
   if (start < 1) start = 1;
-  if (start > n || length == 0) return "";
-  int last = (length < 0 || start - 1 + length > n) ? n : start - 1 + length;
-  return std::string(s.substr(off[start - 1], off[last] - off[start - 1]));
+  if (length == 0) return "";
+  size_t from = SkipChars(s, 0, start - 1);
+  size_t to = length < 0 ? s.size() : SkipChars(s, from, length);
+  return std::string(s.substr(from, to - from));
 }
 
 std::string KLeft(std::string_view s, int n) { return n <= 0 ? std::string() : KMid(s, 1, n); }
@@ -152,19 +161,21 @@ std::string KRight(std::string_view s, int n) {
 }
 
 int KInstr(std::string_view s, std::string_view find, int start) {
-  std::vector<size_t> off = Offsets(s);
-  int n = static_cast<int>(off.size() - 1);
   if (start < 1) start = 1;
-  if (find.empty()) return start <= n ? start : 0;
-  for (int k = start - 1; k < n; ++k) {
-    if (s.substr(off[k]).starts_with(find)) return k + 1;
+  size_t i = SkipChars(s, 0, start - 1);
+  if (find.empty()) return i < s.size() ? start : 0;
+  for (int k = start; i < s.size(); i = NextChar(s, i), ++k) {
+    if (s.substr(i).starts_with(find)) return k;
   }
   return 0;
 }
 
 int ByteLen(std::string_view s) {
   int bytes = 0;
-  for (const std::string& c : SplitChars(s)) bytes += IsHalfWidth(c) ? 1 : 2;
+  for (size_t i = 0, next; i < s.size(); i = next) {
+    next = NextChar(s, i);
+    bytes += IsHalfWidth(s.substr(i, next - i)) ? 1 : 2;
+  }
   return bytes;
 }
 

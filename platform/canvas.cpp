@@ -55,9 +55,19 @@ void SetColour(cairo_t* cr, int index) {
 // 2. Fonts
 //
 // The lessons name the faces of the machines they were first written for;
-// each stands for an installed one here. They are matched through
-// fontconfig once per (name, bold, italic) and kept for the run. Fontconfig's synthetic bold and oblique stand in where a face
-// has no such style (IPAGothic has neither).
+// each stands for an installed one here. A face is looked up once per
+// (name, bold, italic) and kept for the run.
+//
+// Where Debian's packages put a face (fonts-ipafont-gothic,
+// fonts-liberation2), it is taken from its file without asking fontconfig:
+// loading fontconfig's configuration, dozens of files of rules, costs more
+// than all else a program does up to its first wait. What those rules give
+// these faces is given here: a synthetic bold where the family has no bold
+// of its own (IPAGothic has neither bold nor italic). Their synthetic
+// oblique is a font matrix, which cairo does not apply, and the render
+// options they set give way to the painter's (TextOptions), so neither is
+// repeated. A family whose file is missing is matched through fontconfig's
+// system configuration, loaded then, as every face was before.
 // ---------------------------------------------------------------------------
 namespace {
 struct FaceChoice {
@@ -72,7 +82,76 @@ FaceChoice ChooseFamily(const std::string& name) {
   std::fprintf(stderr, "warning: unknown font \"%s\"; using IPAGothic\n", name.c_str());
   return {"IPAGothic", false};
 }
+
+// A family's files by [bold][italic]; the same file for bold and regular
+// means the bold is synthesised.
+struct InstalledFamily {
+  const char* family;
+  const char* files[2][2];
+};
+
+constexpr const char* kIpaGothicFile = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
+const InstalledFamily kInstalledFamilies[] = {
+    {"IPAGothic", {{kIpaGothicFile, kIpaGothicFile}, {kIpaGothicFile, kIpaGothicFile}}},
+    {"Liberation Serif",
+     {{"/usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf",
+       "/usr/share/fonts/truetype/liberation2/LiberationSerif-Italic.ttf"},
+      {"/usr/share/fonts/truetype/liberation2/LiberationSerif-Bold.ttf",
+       "/usr/share/fonts/truetype/liberation2/LiberationSerif-BoldItalic.ttf"}}},
+};
+
+bool Readable(const char* path) {
+  std::FILE* file = std::fopen(path, "rb");
+  if (file) std::fclose(file);
+  return file != nullptr;
+}
 }  // namespace
+
+// Not in canvas.h: LookupFont's two ways to a face, kept apart so that a
+// test can compare them. InstalledFace gives nullptr when the file is not
+// where Debian puts it (or the family is none of ours); MatchedFace never
+// fails (cairo's own face when fontconfig has nothing).
+cairo_font_face_t* InstalledFace(const std::string& family, bool bold, bool italic) {
+  for (const InstalledFamily& f : kInstalledFamilies) {
+    if (family != f.family) continue;
+    const char* file = f.files[bold][italic];
+    if (!Readable(file)) return nullptr;
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FILE, reinterpret_cast<const FcChar8*>(file));
+    FcPatternAddInteger(pattern, FC_INDEX, 0);
+    if (bold && std::string_view(file) == f.files[0][italic]) FcPatternAddBool(pattern, FC_EMBOLDEN, FcTrue);
+    cairo_font_face_t* face = cairo_ft_font_face_create_for_pattern(pattern);
+    FcPatternDestroy(pattern);
+    return face;
+  }
+  return nullptr;
+}
+
+cairo_font_face_t* MatchedFace(const std::string& family, bool bold, bool italic) {
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  FcPatternDestroy(pattern);
+  if (!match) {
+    std::fprintf(stderr, "warning: no font found for %s; using cairo's own\n", family.c_str());
+    return cairo_toy_font_face_create("sans-serif", CAIRO_FONT_SLANT_NORMAL,
+                                      bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  }
+  FcChar8* found = nullptr;
+  if (FcPatternGetString(match, FC_FAMILY, 0, &found) != FcResultMatch ||
+      family != reinterpret_cast<char*>(found)) {
+    std::fprintf(stderr, "warning: font %s is not installed; using %s\n", family.c_str(),
+                 found ? reinterpret_cast<char*>(found) : "the nearest face");
+  }
+  cairo_font_face_t* face = cairo_ft_font_face_create_for_pattern(match);
+  FcPatternDestroy(match);
+  return face;
+}
 
 const FontFace& LookupFont(const std::string& name, bool bold, bool italic) {
   static std::map<std::tuple<std::string, bool, bool>, FontFace> cache;
@@ -81,32 +160,10 @@ const FontFace& LookupFont(const std::string& name, bool bold, bool italic) {
   if (it != cache.end()) return it->second;
 
   FaceChoice choice = ChooseFamily(name);
-  FcPattern* pattern = FcPatternCreate();
-  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(choice.family));
-  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-  FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-  FcPatternDestroy(pattern);
-
   FontFace font;
   font.scriptL = choice.scriptL;
-  if (match) {
-    FcChar8* family = nullptr;
-    if (FcPatternGetString(match, FC_FAMILY, 0, &family) != FcResultMatch ||
-        std::string(reinterpret_cast<char*>(family)) != choice.family) {
-      std::fprintf(stderr, "warning: font %s is not installed; using %s\n", choice.family,
-                   family ? reinterpret_cast<char*>(family) : "the nearest face");
-    }
-    font.face = cairo_ft_font_face_create_for_pattern(match);
-    FcPatternDestroy(match);
-  } else {
-    std::fprintf(stderr, "warning: no font found for %s; using cairo's own\n", choice.family);
-    font.face = cairo_toy_font_face_create("sans-serif", CAIRO_FONT_SLANT_NORMAL,
-                                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-  }
+  font.face = InstalledFace(choice.family, bold, italic);
+  if (!font.face) font.face = MatchedFace(choice.family, bold, italic);
   return cache.emplace(key, font).first->second;
 }
 

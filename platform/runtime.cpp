@@ -51,29 +51,52 @@ Backend& B() {
   return *g_backend;
 }
 
-void TraceOp(const std::string& line) {
-  if (B().Tracing()) B().Trace(line);
+// A trace line costs more to format than most operations cost to record,
+// so it is made only when a trace is kept.
+template <class MakeLine>
+void TraceOp(const MakeLine& makeLine) {
+  if (B().Tracing()) B().Trace(makeLine());
 }
 
-std::string N(float v) { return TraceNumber(v); }
+// Appends a number as the trace writes it (see TraceNumber).
+void AppendNumber(std::string& out, float v) {
+  char buf[64];
+  std::to_chars_result res;
+  if (std::isfinite(v) && v == std::nearbyint(v) && std::fabs(v) < 1e9f) {
+    res = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v));
+  } else {
+    res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+  }
+  out.append(buf, res.ptr);
+}
+
+// "WORD N N ...": an operation's trace line.
+template <class... Numbers>
+std::string OpLine(std::string_view word, Numbers... numbers) {
+  std::string line(word);
+  ((line += ' ', AppendNumber(line, static_cast<float>(numbers))), ...);
+  return line;
+}
 
 int CheckedColour(int colour, const std::source_location& loc) {
   if (colour < 0 || colour > 15) RaiseError(kIllegalFunctionCall, loc);
   return colour;
 }
 
-void Emit(Op op, const std::string& traceLine) {
+template <class MakeLine>
+void Emit(Op op, const MakeLine& makeLine) {
   op.width = static_cast<float>(S().width);
   TheCanvas().Add(std::move(op));
-  TraceOp(traceLine);
+  TraceOp(makeLine);
   B().AfterDraw();
   ClearArithmetic();
 }
 
 void TraceFont() {
-  if (!B().Tracing()) return;
-  State& s = S();
-  B().Trace("font " + s.face + " " + N(s.size) + " " + (s.bold ? "1" : "0") + " " + (s.italic ? "1" : "0"));
+  TraceOp([] {
+    const State& s = S();
+    return "font " + s.face + " " + TraceNumber(s.size) + " " + (s.bold ? "1" : "0") + " " + (s.italic ? "1" : "0");
+  });
 }
 
 std::string KeyName(const std::string& key) {
@@ -109,18 +132,14 @@ std::string Backend::TimeText() {
 
 using detail::B;
 using detail::Emit;
-using detail::N;
 using detail::Op;
 using detail::OpKind;
 using detail::S;
 
 std::string TraceNumber(float v) {
-  if (std::isfinite(v) && v == std::nearbyint(v) && std::fabs(v) < 1e9f) {
-    return std::to_string(static_cast<long long>(v));
-  }
-  char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
-  return std::string(buf, res.ptr);
+  std::string text;
+  detail::AppendNumber(text, v);
+  return text;
 }
 
 bool Tracing() { return detail::g_backend && B().Tracing(); }
@@ -136,7 +155,7 @@ void SetDrawWidth(int width, std::source_location loc) {
   width = std::clamp(width, 1, 35);
   if (width == S().width) return;
   S().width = width;
-  detail::TraceOp("width " + std::to_string(width));
+  detail::TraceOp([width] { return detail::OpLine("width", width); });
 }
 
 int GetDrawWidth() { return S().width; }
@@ -178,7 +197,7 @@ void DrawLine(float x1, float y1, float x2, float y2, int colour, std::source_lo
   Op op(OpKind::Line);
   op.colour = detail::CheckedColour(colour, loc);
   op.pts = {{x1, y1}, {x2, y2}};
-  Emit(std::move(op), "line " + N(x1) + " " + N(y1) + " " + N(x2) + " " + N(y2) + " " + N(colour));
+  Emit(std::move(op), [&] { return detail::OpLine("line", x1, y1, x2, y2, colour); });
 }
 
 void DrawBox(float x1, float y1, float x2, float y2, int colour, std::source_location loc) {
@@ -186,7 +205,7 @@ void DrawBox(float x1, float y1, float x2, float y2, int colour, std::source_loc
   Op op(OpKind::Box);
   op.colour = detail::CheckedColour(colour, loc);
   op.pts = {{x1, y1}, {x2, y2}};
-  Emit(std::move(op), "box " + N(x1) + " " + N(y1) + " " + N(x2) + " " + N(y2) + " " + N(colour));
+  Emit(std::move(op), [&] { return detail::OpLine("box", x1, y1, x2, y2, colour); });
 }
 
 void FillBox(float x1, float y1, float x2, float y2, int border, int fill, std::source_location loc) {
@@ -195,8 +214,7 @@ void FillBox(float x1, float y1, float x2, float y2, int border, int fill, std::
   op.colour = detail::CheckedColour(border, loc);
   op.fill = detail::CheckedColour(fill, loc);
   op.pts = {{x1, y1}, {x2, y2}};
-  Emit(std::move(op), "fillbox " + N(x1) + " " + N(y1) + " " + N(x2) + " " + N(y2) + " " + N(border) + " " +
-                          N(fill));
+  Emit(std::move(op), [&] { return detail::OpLine("fillbox", x1, y1, x2, y2, border, fill); });
 }
 
 void DrawEllipse(float cx, float cy, float r, int colour, float aspect, float start, float end,
@@ -209,8 +227,7 @@ void DrawEllipse(float cx, float cy, float r, int colour, float aspect, float st
   op.aspect = aspect;
   op.start = start;
   op.end = end;
-  Emit(std::move(op), "ellipse " + N(cx) + " " + N(cy) + " " + N(r) + " " + N(colour) + " " + N(aspect) + " " +
-                          N(start) + " " + N(end));
+  Emit(std::move(op), [&] { return detail::OpLine("ellipse", cx, cy, r, colour, aspect, start, end); });
 }
 
 void FillEllipse(float cx, float cy, float r, int colour, int fill, float aspect, float start, float end,
@@ -224,15 +241,18 @@ void FillEllipse(float cx, float cy, float r, int colour, int fill, float aspect
   op.aspect = aspect;
   op.start = start;
   op.end = end;
-  Emit(std::move(op), "fillellipse " + N(cx) + " " + N(cy) + " " + N(r) + " " + N(colour) + " " + N(fill) + " " +
-                          N(aspect) + " " + N(start) + " " + N(end));
+  Emit(std::move(op), [&] { return detail::OpLine("fillellipse", cx, cy, r, colour, fill, aspect, start, end); });
 }
 
 namespace {
-std::string PointsText(const std::vector<Point>& pts) {
-  std::string t;
-  for (const Point& p : pts) t += " " + N(p.x) + " " + N(p.y);
-  return t;
+std::string PointsLine(std::string line, const std::vector<Point>& pts) {
+  for (const Point& p : pts) {
+    line += ' ';
+    detail::AppendNumber(line, p.x);
+    line += ' ';
+    detail::AppendNumber(line, p.y);
+  }
+  return line;
 }
 
 void CheckPointCount(size_t n, size_t least, const std::source_location& loc) {
@@ -247,7 +267,7 @@ void DrawPolyline(const std::vector<Point>& pts, int colour, std::source_locatio
   op.colour = detail::CheckedColour(colour, loc);
   op.pts = pts;
   S().polylinePoint = pts.back();
-  Emit(std::move(op), "polyline " + N(colour) + PointsText(pts));
+  Emit(std::move(op), [&] { return PointsLine(detail::OpLine("polyline", colour), pts); });
 }
 
 void FillPolygon(const std::vector<Point>& pts, int colour, int fill, std::source_location loc) {
@@ -258,13 +278,13 @@ void FillPolygon(const std::vector<Point>& pts, int colour, int fill, std::sourc
   op.fill = detail::CheckedColour(fill, loc);
   op.pts = pts;
   S().polylinePoint = pts.back();
-  Emit(std::move(op), "polygon " + N(colour) + " " + N(fill) + PointsText(pts));
+  Emit(std::move(op), [&] { return PointsLine(detail::OpLine("polygon", colour, fill), pts); });
 }
 
 void SetPolylineStart(float x, float y, std::source_location loc) {
   CheckArithmetic(loc);
   S().polylinePoint = {x, y};
-  detail::TraceOp("point " + N(x) + " " + N(y));
+  detail::TraceOp([&] { return detail::OpLine("point", x, y); });
 }
 
 void ContinuePolyline(const std::vector<Point>& pts, int colour, std::source_location loc) {
@@ -288,14 +308,17 @@ void DrawSymbolText(float x, float y, std::string_view text, float xs, float ys,
   op.xs = xs;
   op.ys = ys;
   op.text = std::string(text);
-  std::string line = "symbol " + N(x) + " " + N(y) + " " + N(xs) + " " + N(ys) + " " + N(colour) + " ";
-  line += text;
-  Emit(std::move(op), line);
+  Emit(std::move(op), [&] {
+    std::string line = detail::OpLine("symbol", x, y, xs, ys, colour);
+    line += ' ';
+    line += text;
+    return line;
+  });
 }
 
 void ClearScreen(std::source_location loc) {
   CheckArithmetic(loc);
-  Emit(Op(OpKind::Clear), "cls");
+  Emit(Op(OpKind::Clear), [] { return std::string("cls"); });
 }
 
 // ---------------------------------------------------------------------------
@@ -304,14 +327,14 @@ void ClearScreen(std::source_location loc) {
 std::string Inkey(std::source_location loc) {
   CheckArithmetic(loc);
   std::string key = B().PollKey();
-  if (!key.empty()) detail::TraceOp("key " + detail::KeyName(key));
+  if (!key.empty()) detail::TraceOp([&] { return "key " + detail::KeyName(key); });
   return key;
 }
 
 std::string WaitKey(int timeoutMs, std::source_location loc) {
   CheckArithmetic(loc);
   std::string key = B().WaitKey(timeoutMs);
-  if (!key.empty()) detail::TraceOp("key " + detail::KeyName(key));
+  if (!key.empty()) detail::TraceOp([&] { return "key " + detail::KeyName(key); });
   return key;
 }
 
@@ -336,7 +359,7 @@ void EndProgram() { throw ProgramEnded{}; }
 
 void WaitOnErrorScreen(int line, int number, std::string_view text) {
   ClearArithmetic();
-  detail::TraceOp("error " + std::to_string(line) + "," + std::to_string(number));
+  detail::TraceOp([&] { return "error " + std::to_string(line) + "," + std::to_string(number); });
   B().NoteError(line, number, text);
   B().WaitForClose();
   throw ProgramClosed{};

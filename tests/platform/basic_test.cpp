@@ -74,6 +74,58 @@ TEST(Strings, CutByCharacters) {
   EXPECT_EQ(rt::SplitChars("aあｱ").size(), 3u);
 }
 
+// Bytes that are not well-formed UTF-8 never fail: a stray byte is a
+// character of its own, a lead byte takes as many bytes as it announces
+// (what follows included, cut at the end of the text), and an overlong form
+// decodes to the character it spells.
+TEST(Strings, InvalidUtf8CountsByLeadBytes) {
+  const struct {
+    const char* text;
+    int chars, bytes;
+    const char* split;  // the characters joined by "|"
+    const char* fromSecond;
+    const char* last;
+  } cases[] = {
+      {"\xff", 1, 2, "\xff", "", "\xff"},
+      {"\xe3\x81", 1, 2, "\xe3\x81", "", "\xe3\x81"},
+      {"\xc1\xb9", 1, 1, "\xc1\xb9", "", "\xc1\xb9"},
+      {"a\xff" "b", 3, 4, "a|\xff|b", "\xff" "b", "b"},
+      {"\xe3\x81" "A", 1, 2, "\xe3\x81" "A", "", "\xe3\x81" "A"},
+      {"\x80\x80円", 3, 6, "\x80|\x80|円", "\x80円", "円"},
+      {"円\xe3", 2, 4, "円|\xe3", "\xe3", "\xe3"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(rt::KLen(c.text), c.chars) << c.text;
+    EXPECT_EQ(rt::ByteLen(c.text), c.bytes) << c.text;
+    std::string split;
+    for (const std::string& ch : rt::SplitChars(c.text)) split += (split.empty() ? "" : "|") + ch;
+    EXPECT_EQ(split, c.split) << c.text;
+    EXPECT_EQ(rt::KMid(c.text, 2), c.fromSecond) << c.text;
+    EXPECT_EQ(rt::KRight(c.text, 1), c.last) << c.text;
+    EXPECT_EQ(rt::KLeft(c.text, c.chars), c.text) << c.text;
+  }
+  EXPECT_EQ(rt::KInstr("a\xff" "b", "b"), 3);
+  EXPECT_EQ(rt::KInstr("\xe3\x81" "A", "A"), 0) << "the A belongs to the cut character";
+  EXPECT_EQ(rt::KInstr("円", "\x86"), 0) << "found only where a character starts";
+}
+
+TEST(Strings, EdgesOfPositionsAndCounts) {
+  EXPECT_EQ(rt::KMid("abc", 0, 2), "ab");
+  EXPECT_EQ(rt::KMid("abc", -3), "abc");
+  EXPECT_EQ(rt::KMid("abc", 2, 0), "");
+  EXPECT_EQ(rt::KMid("abc", 2, 99), "bc");
+  EXPECT_EQ(rt::KMid("", 1), "");
+  EXPECT_EQ(rt::KLeft("abc", 0), "");
+  EXPECT_EQ(rt::KLeft("abc", -1), "");
+  EXPECT_EQ(rt::KRight("abc", 0), "");
+  EXPECT_EQ(rt::KInstr("abc", "", 3), 3);
+  EXPECT_EQ(rt::KInstr("abc", "", 4), 0);
+  EXPECT_EQ(rt::KInstr("", ""), 0);
+  EXPECT_EQ(rt::KInstr("abcabc", "bc", 0), 2);
+  EXPECT_EQ(rt::KInstr("円柱円柱", "円柱", 2), 3);
+  EXPECT_TRUE(rt::SplitChars("").empty());
+}
+
 TEST(Strings, ChrAndAscUseCp932ForHalfWidthKatakana) {
   EXPECT_EQ(rt::Chr(65), "A");
   EXPECT_EQ(rt::Chr(0xC0), "ﾀ");

@@ -1,9 +1,12 @@
 // Drawing through the platform contract: arcs and sectors by turn fraction,
 // the ellipse aspect, pen widths, text cells, clipping far off the canvas,
-// the trace lines and the checks every call makes first.
+// the trace lines and the checks every call makes first; and the faces
+// taken from their files drawing as fontconfig's match of them.
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "platform/platform.h"
 #include "platform/session.h"
@@ -311,6 +314,70 @@ TEST(Text, AnUnknownFaceFallsBackToTheGothicFace) {
   std::string warning = testing::internal::GetCapturedStderr();
   EXPECT_NE(warning.find("No Such Face"), std::string::npos);
   EXPECT_EQ(s.ColourAt(116, 116), 0);
+}
+
+}  // namespace
+
+// platform/canvas.cpp, section 2: the face taken straight from its installed
+// file, and the face fontconfig's system configuration matches.
+namespace rt::detail {
+cairo_font_face_t* InstalledFace(const std::string& family, bool bold, bool italic);
+cairo_font_face_t* MatchedFace(const std::string& family, bool bold, bool italic);
+}  // namespace rt::detail
+
+namespace {
+
+// Glyphs of every kind the lessons set, at cell sizes they use, with the
+// text options the painter sets; the pixels as bytes.
+std::string GlyphPixels(cairo_font_face_t* face) {
+  constexpr int kWidth = 1200, kHeight = 260;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
+  cairo_t* cr = cairo_create(surface);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_set_font_face(cr, face);
+  cairo_set_font_options(cr, options);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  const double cells[][2] = {{16, 16}, {32, 48}, {12.8, 20.8}, {48, 24}};
+  double y = 0;
+  for (const auto& cell : cells) {
+    cairo_matrix_t m;
+    cairo_matrix_init_scale(&m, cell[0], cell[1]);
+    cairo_set_font_matrix(cr, &m);
+    y += cell[1] + 8;
+    cairo_move_to(cr, 10.5, y);
+    cairo_show_text(cr, "円柱の表面積 ①ｶﾀｶﾅ Ａ×÷√π ℓ lax 3cm^2");
+  }
+  cairo_surface_flush(surface);
+  std::string pixels(reinterpret_cast<const char*>(cairo_image_surface_get_data(surface)),
+                     static_cast<size_t>(cairo_image_surface_get_stride(surface)) * kHeight);
+  cairo_font_options_destroy(options);
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+  return pixels;
+}
+
+// Taking a face from its file skips fontconfig's rules, so whatever they
+// would change in the glyphs (the synthetic bold of IPAGothic above all)
+// must already be in the face: every style draws the same either way.
+TEST(Fonts, InstalledFilesDrawAsFontconfigMatchesThem) {
+  for (const char* family : {"IPAGothic", "Liberation Serif"}) {
+    for (bool bold : {false, true}) {
+      for (bool italic : {false, true}) {
+        cairo_font_face_t* installed = rt::detail::InstalledFace(family, bold, italic);
+        ASSERT_NE(installed, nullptr) << family << " is not where Debian installs it";
+        cairo_font_face_t* matched = rt::detail::MatchedFace(family, bold, italic);
+        EXPECT_TRUE(GlyphPixels(installed) == GlyphPixels(matched))
+            << family << (bold ? " bold" : "") << (italic ? " italic" : "");
+        cairo_font_face_destroy(installed);
+        cairo_font_face_destroy(matched);
+      }
+    }
+  }
 }
 
 }  // namespace
