@@ -5,6 +5,8 @@
 // (DrawPlainChars); N1, N and the four HENK tables (ConvertToFullWidth);
 // X8_S, X9_S, KB8, IB8 (RemoveSpaces).
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "framework/framework.h"
@@ -14,16 +16,26 @@ namespace {
 
 int Colour(float c) { return rt::Cint(c); }
 
-// 1-based position of a one-character text among the characters of a table;
-// 0 when it is absent (an empty text is never found).
-int FindCharacter(const std::string& table, const std::string& ch) {
-  if (ch.empty()) return 0;
-  std::vector<std::string> cells = rt::SplitChars(table);
-  for (size_t i = 0; i < cells.size(); ++i) {
-    if (cells[i] == ch) return static_cast<int>(i) + 1;
+// A fixed text's characters, found by position (1-based) or by character
+// (the first position holding it; 0 for none) without walking the text.
+class CharacterTable {
+ public:
+  explicit CharacterTable(std::string_view text) : cells_(rt::SplitChars(text)) {
+    for (size_t i = 0; i < cells_.size(); ++i) positions_.emplace(cells_[i], static_cast<int>(i) + 1);
   }
-  return 0;
-}
+  int Find(const std::string& character) const {
+    auto it = positions_.find(character);
+    return it == positions_.end() ? 0 : it->second;
+  }
+  std::string At(int position) const {
+    return position >= 1 && position <= static_cast<int>(cells_.size()) ? cells_[static_cast<size_t>(position) - 1]
+                                                                         : std::string();
+  }
+
+ private:
+  std::vector<std::string> cells_;
+  std::unordered_map<std::string, int> positions_;  // emplace keeps the first of a repeated one
+};
 
 }  // namespace
 
@@ -34,10 +46,13 @@ void DrawPlainText() {
     rt::TraceLine("text " + rt::TraceNumber(X) + " " + rt::TraceNumber(Y) + " " + rt::TraceNumber(CCC1) +
                   " plain " + AA_S);
   }
+  // Taken a character at a time from the front; the count left goes down by
+  // one each time rather than being counted again.
+  int left = rt::KLen(AA_S);
   while (!AA_S.empty()) {
     A_S = rt::KLeft(AA_S, 1);
-    AA_S = rt::KMid(AA_S, 2);
-    LEM = static_cast<float>(rt::KLen(AA_S));
+    AA_S.erase(0, A_S.size());
+    LEM = static_cast<float>(--left);
     if (A_S == "^") {
       JYOU = 1;
       continue;
@@ -83,14 +98,22 @@ void DrawPlainChars() {
 // the two tables (a character the first table replaces never matches the
 // second).
 void ConvertToFullWidth() {
-  HENK1_S = " XYABCDEFGHIJKLMNOPQRSTUVWZ";
-  HENK2_S = "　ＸＹΑＢＣＤＥＦＧＨＩＪＫＬＭＮＯＰＱＲＳＴＵＶＷＺ";
-  HENK_S = " 0123456789 */+-ﾀ=.?()!$@&'[]<>,%xyabcdefghijklmnopqrstuvw~:";
-  HENK3_S = "　０１２３４５６７８９　×÷＋－―＝．∽（）√≡±π∠≦≧＜＞，°χｙａｂｃｄｅｆｇｈｉｊｋｌｍｎｏｐｑｒｓｔｕｖｗ△：";
-  N1 = static_cast<float>(FindCharacter(HENK1_S, B_S));
-  if (N1 > 0) B_S = rt::KMid(HENK2_S, static_cast<int>(N1), 1);
-  N = static_cast<float>(FindCharacter(HENK_S, B_S));
-  if (N > 0) B_S = rt::KMid(HENK3_S, static_cast<int>(N), 1);
+  static constexpr const char* kHenk1 = " XYABCDEFGHIJKLMNOPQRSTUVWZ";
+  static constexpr const char* kHenk2 = "　ＸＹΑＢＣＤＥＦＧＨＩＪＫＬＭＮＯＰＱＲＳＴＵＶＷＺ";
+  static constexpr const char* kHenk = " 0123456789 */+-ﾀ=.?()!$@&'[]<>,%xyabcdefghijklmnopqrstuvw~:";
+  static constexpr const char* kHenk3 =
+      "　０１２３４５６７８９　×÷＋－―＝．∽（）√≡±π∠≦≧＜＞，°χｙａｂｃｄｅｆｇｈｉｊｋｌｍｎｏｐｑｒｓｔｕｖｗ△：";
+  // Every character drawn passes through here; the tables are looked up by
+  // an index made once instead of being walked character by character.
+  static const CharacterTable henk1(kHenk1), henk2(kHenk2), henk(kHenk), henk3(kHenk3);
+  HENK1_S = kHenk1;
+  HENK2_S = kHenk2;
+  HENK_S = kHenk;
+  HENK3_S = kHenk3;
+  N1 = static_cast<float>(henk1.Find(B_S));
+  if (N1 > 0) B_S = henk2.At(static_cast<int>(N1));
+  N = static_cast<float>(henk.Find(B_S));
+  if (N > 0) B_S = henk3.At(static_cast<int>(N));
 }
 
 // Takes every one-byte blank out of A_S; the full-width blank stays.
