@@ -1,9 +1,9 @@
 // player.cpp - `lessonplay PROGRAM [options]`: runs a program headless from
 // a key script and records what it shows (docs/lessonplay.md).
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <regex>
 
 #include "platform/platform.h"
 #include "platform/program.h"
@@ -15,6 +15,16 @@ bool SessionError(int& line, int& number, std::string& text);
 }
 
 namespace {
+// "HH:MM:SS" of a 24-hour clock. (A regular expression here cost more than
+// the rest of a bare start.)
+bool IsClockText(const std::string& t) {
+  auto digits = [&t](size_t at, int most) {
+    return std::isdigit(static_cast<unsigned char>(t[at])) && std::isdigit(static_cast<unsigned char>(t[at + 1])) &&
+           (t[at] - '0') * 10 + (t[at + 1] - '0') <= most;
+  };
+  return t.size() == 8 && t[2] == ':' && t[5] == ':' && digits(0, 23) && digits(3, 59) && digits(6, 59);
+}
+
 int Usage(const std::vector<ProgramInfo>& programs, const std::string& why) {
   std::fprintf(stderr, "lessonplay: %s\n", why.c_str());
   std::fprintf(stderr,
@@ -54,8 +64,7 @@ int RunPlayer(int argc, char** argv, const std::vector<ProgramInfo>& programs) {
       if (ec) return Usage(programs, "cannot make " + value + ": " + ec.message());
       options.shotsDir = value;
     } else if (opt == "--time") {
-      static const std::regex clock(R"(([01]\d|2[0-3]):[0-5]\d:[0-5]\d)");
-      if (!std::regex_match(value, clock)) return Usage(programs, "--time wants HH:MM:SS");
+      if (!IsClockText(value)) return Usage(programs, "--time wants HH:MM:SS");
       options.timeText = value;
     } else {
       return Usage(programs, "unknown option " + opt);

@@ -64,6 +64,12 @@ TEST(Player, UsageErrorsExitWithTwo) {
       {LESSONPLAY_TEST, "nosuch"},
       {LESSONPLAY_TEST, "testprog", "--keys", "Foo"},
       {LESSONPLAY_TEST, "testprog", "--time", "25:00:00"},
+      {LESSONPLAY_TEST, "testprog", "--time", "24:00:00"},
+      {LESSONPLAY_TEST, "testprog", "--time", "08:60:00"},
+      {LESSONPLAY_TEST, "testprog", "--time", "08:00:5x"},
+      {LESSONPLAY_TEST, "testprog", "--time", "8:00:00"},
+      {LESSONPLAY_TEST, "testprog", "--time", "08-00-00"},
+      {LESSONPLAY_TEST, "testprog", "--time", "08:00:000"},
       {LESSONPLAY_TEST, "testprog", "--bogus", "1"},
       {LESSONPLAY_TEST, "testprog", "--keys"},
   };
