@@ -222,8 +222,8 @@ bool ClipSegment(double& x1, double& y1, double& x2, double& y2) {
 }
 
 // Sutherland-Hodgman against the same box.
-std::vector<Point> ClipPolygon(const std::vector<Point>& in) {
-  std::vector<Point> poly = in;
+std::vector<Point> ClipPolygon(std::span<const Point> in) {
+  std::vector<Point> poly(in.begin(), in.end());
   for (int edge = 0; edge < 4 && !poly.empty(); ++edge) {
     auto inside = [edge](const Point& p) {
       switch (edge) {
@@ -390,7 +390,7 @@ void Painter::Damage(double x1, double y1, double x2, double y2, double margin) 
   DamageDevice({l, t, static_cast<int>(std::ceil(right)) - l, static_cast<int>(std::ceil(bottom)) - t});
 }
 
-void Painter::DamageAround(const std::vector<Point>& pts, double margin) {
+void Painter::DamageAround(std::span<const Point> pts, double margin) {
   if (pts.empty()) return;
   auto [left, right] = std::minmax_element(pts.begin(), pts.end(), [](auto& a, auto& b) { return a.x < b.x; });
   auto [top, bottom] = std::minmax_element(pts.begin(), pts.end(), [](auto& a, auto& b) { return a.y < b.y; });

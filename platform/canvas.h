@@ -12,8 +12,10 @@
 
 #include <cairo.h>
 
+#include <array>
 #include <cstdint>
-#include <deque>
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,13 +36,41 @@ const FontFace& LookupFont(const std::string& name, bool bold, bool italic);
 
 enum class OpKind { Line, Box, FillBox, Ellipse, FillEllipse, Polyline, Polygon, Text, Clear };
 
+// An operation's points, kept in the operation itself: a step records
+// thousands of operations, and a heap block for each one's two points cost
+// more than recording the rest of it.
+class PointList {
+ public:
+  static constexpr size_t kCapacity = 11;  // the most a polyline may have
+  PointList() = default;
+  PointList(std::initializer_list<Point> pts) { Assign(pts.begin(), pts.end()); }
+  PointList& operator=(std::initializer_list<Point> pts) { return Assign(pts.begin(), pts.end()); }
+  PointList& operator=(std::span<const Point> pts) { return Assign(pts.begin(), pts.end()); }
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  const Point* begin() const { return pts_.data(); }
+  const Point* end() const { return pts_.data() + size_; }
+  const Point& operator[](size_t i) const { return pts_[i]; }
+  operator std::span<const Point>() const { return {begin(), end()}; }
+
+ private:
+  template <class It>
+  PointList& Assign(It first, It last) {
+    size_ = 0;
+    for (; first != last && size_ < kCapacity; ++first) pts_[size_++] = *first;
+    return *this;
+  }
+  std::array<Point, kCapacity> pts_{};
+  size_t size_ = 0;
+};
+
 struct Op {
   explicit Op(OpKind k) : kind(k) {}
   OpKind kind;
   float width = 1;           // pen width
   int colour = 0;
   int fill = 0;
-  std::vector<Point> pts;    // lines, boxes (two corners), polylines, polygons; centre for ellipses
+  PointList pts;             // lines, boxes (two corners), polylines, polygons; centre for ellipses
   float r = 0, aspect = 1, start = 0, end = 0;
   // Text
   const FontFace* font = nullptr;
@@ -58,7 +88,9 @@ class Canvas {
   const Op& At(uint64_t seq) const { return ops_[seq - first_]; }
 
  private:
-  std::deque<Op> ops_;
+  // A vector keeps its room through every cut, so that after the first few
+  // screens recording an operation allocates nothing.
+  std::vector<Op> ops_;
   uint64_t first_ = 0;
 };
 
@@ -107,7 +139,7 @@ class Painter {
   // and one device pixel for smoothing, joins the damage.
   void Damage(double x1, double y1, double x2, double y2, double margin);
   // The same for the box around `pts`.
-  void DamageAround(const std::vector<Point>& pts, double margin);
+  void DamageAround(std::span<const Point> pts, double margin);
   void DamageDevice(DeviceRect r);
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cr_ = nullptr;

@@ -29,15 +29,13 @@ struct State {
   uint32_t rnd = 0x50000;
 };
 
-State& S() {
-  static State state;
-  return state;
-}
+// Plain globals, not function statics: every call of the contract reaches
+// them, and a function static is checked for its first use each time.
+State g_state;
+Canvas g_canvas;
 
-Canvas& TheCanvas() {
-  static Canvas canvas;
-  return canvas;
-}
+State& S() { return g_state; }
+Canvas& TheCanvas() { return g_canvas; }
 
 Backend* g_backend = nullptr;
 
