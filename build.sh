@@ -7,7 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake pkg-config libsdl2-dev libcairo2-dev libfontconfig-dev libx11-dev
-          libxtst-dev libgtest-dev libbenchmark-dev fonts-ipafont-gothic fonts-liberation2 xvfb xdotool)
+          libxtst-dev libxdamage-dev libgtest-dev libbenchmark-dev fonts-ipafont-gothic fonts-liberation2
+          xvfb xdotool)
 
 install_missing() {
   local missing=()
