@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -88,9 +89,7 @@ class Canvas {
   const Op& At(uint64_t seq) const { return ops_[seq - first_]; }
 
  private:
-  // A vector keeps its room through every cut, so that after the first few
-  // screens recording an operation allocates nothing.
-  std::vector<Op> ops_;
+  std::deque<Op> ops_;
   uint64_t first_ = 0;
 };
 
