@@ -10,8 +10,8 @@
 // Per run it measures:
 //   start     fork/exec to the first moment a pixel inside the menu panel
 //             shows the panel's deep green (one root pixel read every ~1 ms)
-//   idle CPU  utime+stime of the program (/proc/PID/stat) and of the X
-//             server over IDLE seconds, as % of one core, at the menu's number
+//   idle CPU  time on a CPU of the program (/proc/PID/task/*/schedstat) and
+//             of the X server over IDLE seconds, as % of one core, at the menu's number
 //             entry (its caret blinks), at an any-key pause and at a
 //             "1 ends, other keys move" prompt; the floor idles at its wait
 //   key       20 keys pressed through XTest at pauses whose next wait is a
@@ -32,8 +32,7 @@
 // any X error the driver met are listed at the end.
 //
 // Limits: run by hand, never in CI; about 1 minute per program per round
-// with the default 10 s idle. CPU is read in clock ticks (10 ms), so over
-// 10 s a figure has a resolution of 0.1 % of a core. The window is assumed
+// with the default 10 s idle. Idle CPU is read in nanoseconds. The window is assumed
 // to fill the 1920 x 1080 screen (no window manager runs), which places the
 // panel probe; a window found elsewhere is reported.
 // Depends on Xlib, XTest and XDamage (libx11-dev libxtst-dev
@@ -53,6 +52,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -185,6 +185,23 @@ long CpuTicks(pid_t pid) {
     if (i == 15) stime = std::atol(field.c_str());
   }
   return utime + stime;
+}
+
+// Time on a CPU of all the process's threads, in seconds (the scheduler's
+// own nanosecond count: a caret blinking costs too little for clock ticks);
+// negative when the process is gone.
+double CpuSeconds(pid_t pid) {
+  DIR* tasks = opendir(("/proc/" + std::to_string(pid) + "/task").c_str());
+  if (!tasks) return -1;
+  unsigned long long ns = 0;
+  while (dirent* t = readdir(tasks)) {
+    if (t->d_name[0] == '.') continue;
+    std::ifstream in("/proc/" + std::to_string(pid) + "/task/" + t->d_name + "/schedstat");
+    unsigned long long onCpu = 0;
+    if (in >> onCpu) ns += onCpu;
+  }
+  closedir(tasks);
+  return static_cast<double>(ns) / 1e9;
 }
 
 double PeakRssMiB(pid_t pid) {
@@ -515,15 +532,14 @@ struct RunResult {
 };
 
 Idle MeasureIdle(const XConn& x, Program& p, pid_t server, double seconds) {
-  static const double kTick = static_cast<double>(sysconf(_SC_CLK_TCK));
-  long p0 = CpuTicks(p.pid), s0 = CpuTicks(server);
+  double p0 = CpuSeconds(p.pid), s0 = CpuSeconds(server);
   double t0 = NowMs();
   PumpUntil(x, p, t0 + seconds * 1000);
-  long p1 = CpuTicks(p.pid), s1 = CpuTicks(server);
+  double p1 = CpuSeconds(p.pid), s1 = CpuSeconds(server);
   double elapsed = (NowMs() - t0) / 1000;
   Idle r;
-  if (p0 >= 0 && p1 >= 0) r.programPct = (p1 - p0) / kTick / elapsed * 100;
-  if (s0 >= 0 && s1 >= 0) r.serverPct = (s1 - s0) / kTick / elapsed * 100;
+  if (p0 >= 0 && p1 >= 0) r.programPct = (p1 - p0) / elapsed * 100;
+  if (s0 >= 0 && s1 >= 0) r.serverPct = (s1 - s0) / elapsed * 100;
   return r;
 }
 
