@@ -199,8 +199,15 @@ class ClosedAtRandom : public Window, public testing::WithParamInterface<const c
 TEST_P(ClosedAtRandom, EndsWithStatusZeroWithinASecond) {
   std::mt19937 random(std::hash<std::string>{}(GetParam()));
   std::uniform_real_distribution<double> moment(0.1, 2.0);
-  static const char* const kBursts[] = {"", "1 Enter", "1 Enter 1 Enter Space Space", "2 Enter 3 Enter",
-                                        "1 Enter 2 Enter Space*12", "7 Space 1 Enter 9 Enter Space*20"};
+  // Into a step and its pauses, into the turning and pouring animations
+  // (emvar's doughnut, corvel's tower, benrith's slabs), or just typing.
+  static const char* const kBursts[] = {"",
+                                        "1 Enter",
+                                        "1 Enter 1 Enter Space Space",
+                                        "2 Enter 3 Enter",
+                                        "1 Enter 2 Enter Space*12",
+                                        "1 Enter 9 Enter Space*20",
+                                        "3 Enter 2 Enter Space*12"};
   for (int trial = 0; trial < 9; ++trial) {
     double wait = moment(random);
     const char* burst = kBursts[random() % std::size(kBursts)];
