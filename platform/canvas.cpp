@@ -107,10 +107,6 @@ bool Readable(const char* path) {
 }
 }  // namespace
 
-// Not in canvas.h: LookupFont's two ways to a face, kept apart so that a
-// test can compare them. InstalledFace gives nullptr when the file is not
-// where Debian puts it (or the family is none of ours); MatchedFace never
-// fails (cairo's own face when fontconfig has nothing).
 cairo_font_face_t* InstalledFace(const std::string& family, bool bold, bool italic) {
   for (const InstalledFamily& f : kInstalledFamilies) {
     if (family != f.family) continue;

@@ -34,6 +34,12 @@ struct FontFace {
 };
 // The face for a lesson font name with bold and italic; cached.
 const FontFace& LookupFont(const std::string& name, bool bold, bool italic);
+// LookupFont's two ways to a face of a family, kept apart so that a test can
+// compare them: from the file Debian installs (nullptr when it is not there
+// or the family is none of ours), and fontconfig's match of it (never fails:
+// cairo's own face when fontconfig has nothing).
+cairo_font_face_t* InstalledFace(const std::string& family, bool bold, bool italic);
+cairo_font_face_t* MatchedFace(const std::string& family, bool bold, bool italic);
 
 enum class OpKind { Line, Box, FillBox, Ellipse, FillEllipse, Polyline, Polygon, Text, Clear };
 

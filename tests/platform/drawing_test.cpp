@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/canvas.h"
 #include "platform/platform.h"
 #include "platform/session.h"
 
@@ -317,13 +318,6 @@ TEST(Text, AnUnknownFaceFallsBackToTheGothicFace) {
 }
 
 }  // namespace
-
-// platform/canvas.cpp, section 2: the face taken straight from its installed
-// file, and the face fontconfig's system configuration matches.
-namespace rt::detail {
-cairo_font_face_t* InstalledFace(const std::string& family, bool bold, bool italic);
-cairo_font_face_t* MatchedFace(const std::string& family, bool bold, bool italic);
-}  // namespace rt::detail
 
 namespace {
 
