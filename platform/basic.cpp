@@ -170,16 +170,6 @@ int KInstr(std::string_view s, std::string_view find, int start) {
   return 0;
 }
 
-int KFindChar(std::string_view s, std::string_view character) {
-  if (character.empty()) return 0;
-  int k = 1;
-  for (size_t i = 0, next; i < s.size(); i = next, ++k) {
-    next = NextChar(s, i);
-    if (s.substr(i, next - i) == character) return k;
-  }
-  return 0;
-}
-
 int ByteLen(std::string_view s) {
   int bytes = 0;
   for (size_t i = 0, next; i < s.size(); i = next) {

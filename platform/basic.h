@@ -113,9 +113,6 @@ std::string KLeft(std::string_view s, int n);
 std::string KRight(std::string_view s, int n);
 // Position (1-based, in characters) of `find` in `s` from character `start`; 0 if absent.
 int KInstr(std::string_view s, std::string_view find, int start = 1);
-// Position (1-based) of the first character of `s` that is exactly
-// `character`, as SplitChars cuts them; 0 if none is (or it is empty).
-int KFindChar(std::string_view s, std::string_view character);
 int ByteLen(std::string_view s);
 // The character of a code: ASCII and half-width katakana by their cp932 byte
 // (0xA1-0xDF), anything else by its Unicode code point.

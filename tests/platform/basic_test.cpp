@@ -74,23 +74,6 @@ TEST(Strings, CutByCharacters) {
   EXPECT_EQ(rt::SplitChars("aあｱ").size(), 3u);
 }
 
-// A whole character looked up in a table of characters: only a character
-// equal to it counts, never the start of a longer one or a run of several.
-TEST(Strings, FindAWholeCharacter) {
-  const struct {
-    const char* table;
-    const char* character;
-    int at;
-  } cases[] = {
-      {"　ＸＹΑＢ", "Ｙ", 3}, {" 0123", "0", 2},    {"abc", "x", 0},   {"abc", "", 0},
-      {"abc", "bc", 0},       {"円", "\xe5", 0},    {"\xe5円", "\xe5", 0}, {"a\xff" "b", "\xff", 2},
-      {"", "a", 0},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(rt::KFindChar(c.table, c.character), c.at) << c.table << " / " << c.character;
-  }
-}
-
 // Bytes that are not well-formed UTF-8 never fail: a stray byte is a
 // character of its own, a lead byte takes as many bytes as it announces
 // (what follows included, cut at the end of the text), and an overlong form
