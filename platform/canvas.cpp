@@ -252,6 +252,7 @@ std::vector<Point> ClipPolygon(std::span<const Point> in) {
 }
 
 bool Finite(float v) { return std::isfinite(v); }
+}  // namespace
 
 // Text keeps grey smoothing (never colour fringes: it is drawn on every
 // colour of the palette), whatever the desktop's font settings say.
@@ -265,7 +266,6 @@ const cairo_font_options_t* TextOptions() {
   }();
   return options;
 }
-}  // namespace
 
 // ---------------------------------------------------------------------------
 // 5. The painter

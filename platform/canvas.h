@@ -40,6 +40,8 @@ const FontFace& LookupFont(const std::string& name, bool bold, bool italic);
 // cairo's own face when fontconfig has nothing).
 cairo_font_face_t* InstalledFace(const std::string& family, bool bold, bool italic);
 cairo_font_face_t* MatchedFace(const std::string& family, bool bold, bool italic);
+// The font options every text is painted with.
+const cairo_font_options_t* TextOptions();
 
 enum class OpKind { Line, Box, FillBox, Ellipse, FillEllipse, Polyline, Polygon, Text, Clear };
 

@@ -329,12 +329,8 @@ std::string GlyphPixels(cairo_font_face_t* face) {
   cairo_t* cr = cairo_create(surface);
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);
-  cairo_font_options_t* options = cairo_font_options_create();
-  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
   cairo_set_font_face(cr, face);
-  cairo_set_font_options(cr, options);
+  cairo_set_font_options(cr, rt::detail::TextOptions());
   cairo_set_source_rgb(cr, 0, 0, 0);
   const double cells[][2] = {{16, 16}, {32, 48}, {12.8, 20.8}, {48, 24}};
   double y = 0;
@@ -349,7 +345,6 @@ std::string GlyphPixels(cairo_font_face_t* face) {
   cairo_surface_flush(surface);
   std::string pixels(reinterpret_cast<const char*>(cairo_image_surface_get_data(surface)),
                      static_cast<size_t>(cairo_image_surface_get_stride(surface)) * kHeight);
-  cairo_font_options_destroy(options);
   cairo_destroy(cr);
   cairo_surface_destroy(surface);
   return pixels;
