@@ -25,9 +25,17 @@
 // "present N" (N rectangles) on stderr; the window tests and the benchmark
 // count them.
 //
-// Depends on SDL2, the cairo painter (canvas.h) and, on X11, x11_errors.cpp.
-// Without a display it says so on stderr and the program exits with status 1.
+// Without a display (DISPLAY and WAYLAND_DISPLAY unset, empty or naming no
+// server) SDL would fall back to a video driver that shows nothing to anyone
+// and the program would run on unseen. Unless SDL_VIDEODRIVER asked for such
+// a driver, the program says in one line that there is no display and exits
+// with status 1 instead.
+//
+// Depends on SDL2, the cairo painter (canvas.h), Linux's memfd_create and, on
+// X11, x11_errors.cpp.
 #include <SDL.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <deque>
@@ -45,18 +53,96 @@ namespace {
 
 constexpr Uint64 kPresentEveryMs = 40;
 
+// SDL tries its video drivers in turn, and the libraries behind those that
+// find nothing may complain on stderr while they are tried (Wayland's client
+// library about XDG_RUNTIME_DIR, say). Those lines are held here during
+// SDL_Init: beside our own line about a missing display they are only noise,
+// and they are let through when a display did open, where they may matter.
+class HeldStderr {
+ public:
+  HeldStderr() {
+    std::fflush(stderr);
+    held_ = memfd_create("held-stderr", MFD_CLOEXEC);
+    saved_ = held_ >= 0 ? dup(STDERR_FILENO) : -1;
+    if (saved_ < 0 || dup2(held_, STDERR_FILENO) < 0) Close();
+  }
+  ~HeldStderr() { Release(false); }
+  HeldStderr(const HeldStderr&) = delete;
+  HeldStderr& operator=(const HeldStderr&) = delete;
+
+  // Puts stderr back, writing on it what was held if `show`.
+  void Release(bool show) {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    dup2(saved_, STDERR_FILENO);
+    if (show) {
+      char buf[4096];
+      ssize_t n;
+      lseek(held_, 0, SEEK_SET);
+      while ((n = read(held_, buf, sizeof buf)) > 0) {
+        if (write(STDERR_FILENO, buf, static_cast<size_t>(n)) < 0) break;
+      }
+    }
+    Close();
+  }
+
+ private:
+  void Close() {
+    if (saved_ >= 0) close(saved_);
+    if (held_ >= 0) close(held_);
+    saved_ = held_ = -1;
+  }
+  int held_ = -1;
+  int saved_ = -1;
+};
+
+// The drivers SDL falls back to when no display answers; nobody sees them.
+bool ShowsNothing(const char* driver) {
+  for (const char* unseen : {"offscreen", "dummy", "evdev"}) {
+    if (SDL_strcmp(driver, unseen) == 0) return true;
+  }
+  return false;
+}
+
+bool IsSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value;
+}
+
+void SayThereIsNoDisplay() {
+  std::string why;
+  if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
+    why = "DISPLAY and WAYLAND_DISPLAY are not set";
+  } else {
+    why = "nothing answers at ";
+    if (IsSet("DISPLAY")) why += std::string("DISPLAY=") + std::getenv("DISPLAY");
+    if (IsSet("DISPLAY") && IsSet("WAYLAND_DISPLAY")) why += " or ";
+    if (IsSet("WAYLAND_DISPLAY")) why += std::string("WAYLAND_DISPLAY=") + std::getenv("WAYLAND_DISPLAY");
+  }
+  std::fprintf(stderr, "error: no display to open a window on: %s; to run the lessons without one, use lessonplay\n",
+               why.c_str());
+}
+
 class WindowBackend : public Backend {
  public:
   bool Open(std::string_view title) {
     IgnoreLateWakeUpErrors();
+    HeldStderr probing;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+      probing.Release(true);
       std::fprintf(stderr, "error: cannot open a window: %s\n", SDL_GetError());
       return false;
     }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || (ShowsNothing(driver) && !IsSet("SDL_VIDEODRIVER"))) {
+      probing.Release(false);
+      SayThereIsNoDisplay();
+      return false;
+    }
+    probing.Release(true);
     // X11 shows a window's own pixels directly (shared memory on a local
     // display); anything else SDL would put between them costs more.
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver && SDL_strcmp(driver, "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_strcmp(driver, "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     logPresents_ = std::getenv("LESSONS_DEBUG_PRESENTS") != nullptr;
 
     std::string t(title);

@@ -2,7 +2,7 @@
 // what the headless player paints, answers keys with one present each, waits
 // without using the CPU, stays sharp through a resize, and ends with status 0
 // within a second whenever it is closed, at whatever moment. With no display
-// at all it says so and exits non-zero.
+// at all it says so in one line and exits with status 1.
 //
 // No bound here is tight: the machine running the tests is shared.
 #include <cairo.h>
@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <thread>
@@ -236,11 +237,57 @@ TEST_F(Window, AWakeUpSentToAWindowAlreadyGoneIsNoError) {
       << "the wake-up's error swallowed, the other passed on";
 }
 
-TEST(WindowWithoutDisplay, SaysSoInOneLineAndExitsNonZero) {
-  auto r = RunProcess({"/usr/bin/env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=x11", TESTPROG_WINDOW}, 30);
-  EXPECT_NE(r.status, 0);
-  EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
-  EXPECT_NE(r.err.find("window"), std::string::npos);
+// Started as a user starts it, with no SDL_VIDEODRIVER: SDL would fall back
+// to a driver that shows nothing, and the program would run on unseen.
+// XDG_RUNTIME_DIR is an empty folder of the test's own where it is set, so
+// that a desktop running the tests offers no Wayland display by accident.
+TEST(WindowWithoutDisplay, SaysSoInOneLineAndExitsWithOneWithinASecond) {
+  std::string runtimeDir = testing_support::MakeTempDir("xdg");
+  int nowhere = 99;
+  while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(nowhere)) ||
+         std::filesystem::exists("/tmp/.X" + std::to_string(nowhere) + "-lock")) {
+    ++nowhere;
+  }
+  const std::string nowhereDisplay = ":" + std::to_string(nowhere);
+  struct Case {
+    const char* how;
+    std::vector<std::string> env;
+    std::string names;  // what the line must say is missing
+  };
+  const Case cases[] = {
+      {"nothing set, as over ssh or from cron", {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "XDG_RUNTIME_DIR"},
+       "DISPLAY and WAYLAND_DISPLAY are not set"},
+      {"DISPLAY empty", {"DISPLAY=", "WAYLAND_DISPLAY=", "XDG_RUNTIME_DIR=" + runtimeDir},
+       "DISPLAY and WAYLAND_DISPLAY are not set"},
+      {"DISPLAY naming no server", {"-u", "WAYLAND_DISPLAY", "DISPLAY=" + nowhereDisplay, "XDG_RUNTIME_DIR=" + runtimeDir},
+       "nothing answers at DISPLAY=" + nowhereDisplay},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    std::vector<std::string> argv = {"/usr/bin/env", "-u", "SDL_VIDEODRIVER"};
+    argv.insert(argv.end(), c.env.begin(), c.env.end());
+    argv.push_back(ProgramPath("fendro"));
+    auto r = RunProcess(argv, 1);
+    EXPECT_EQ(r.status, 1) << "-1: still running after a second";
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
+    EXPECT_TRUE(r.err.starts_with("error: no display to open a window on: " + c.names)) << r.err;
+    EXPECT_NE(r.err.find("lessonplay"), std::string::npos) << r.err;
+  }
+}
+
+// A driver the user names is the user's choice, even one that shows nothing;
+// one that cannot start is an error of its own.
+TEST(WindowWithoutDisplay, HonoursTheDriverTheUserAsksFor) {
+  auto unseen = RunProcess({"/usr/bin/env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=offscreen",
+                            ProgramPath("fendro")},
+                           1.5);
+  EXPECT_EQ(unseen.status, -1) << "still running when stopped: " << unseen.err;
+  EXPECT_EQ(unseen.err, "");
+
+  auto x11 = RunProcess({"/usr/bin/env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=x11", TESTPROG_WINDOW}, 30);
+  EXPECT_EQ(x11.status, 1);
+  EXPECT_EQ(x11.err.find('\n'), x11.err.size() - 1) << "one line: " << x11.err;
+  EXPECT_TRUE(x11.err.starts_with("error: cannot open a window: ")) << x11.err;
 }
 
 }  // namespace
