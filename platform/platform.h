@@ -5,8 +5,9 @@
 // drawn as scaled glyphs, the pen and font state, the keyboard, the clock,
 // the random generator and the runtime-error path. Two backends implement it
 // (platform/window_backend.cpp with SDL2, platform/headless_backend.cpp for
-// tests and the lessonplay player); nothing outside platform/ includes SDL or
-// cairo.
+// tests and the lessonplay player). No lesson, framework or figure code
+// includes SDL or cairo; only platform/ itself, the platform's own tests
+// (tests/platform) and the benchmarks (bench/) do.
 //
 // Index
 //   1. Coordinates and colours
