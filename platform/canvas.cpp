@@ -13,8 +13,10 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string_view>
 #include <tuple>
@@ -430,8 +432,36 @@ void Painter::DamageDevice(DeviceRect r) {
   }
 }
 
-bool Painter::WritePng(const std::string& path) const {
-  return surface_ && cairo_surface_write_to_png(surface_, path.c_str()) == CAIRO_STATUS_SUCCESS;
+// cairo_surface_write_to_png keeps the system's reason for a failure to
+// itself; the same bytes go through a stream of our own, where every call
+// that can fail is seen and its errno kept.
+bool Painter::WritePng(const std::string& path, std::string* why) const {
+  auto fail = [why](std::string reason) {
+    if (why) *why = std::move(reason);
+    return false;
+  };
+  if (!surface_) return fail("nothing painted yet");
+  FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return fail(std::strerror(errno));
+  struct Sink {
+    FILE* file;
+    int error = 0;
+  } sink{file};
+  auto write = [](void* closure, const unsigned char* data, unsigned int length) {
+    Sink& s = *static_cast<Sink*>(closure);
+    errno = 0;
+    if (std::fwrite(data, 1, length, s.file) == length) return CAIRO_STATUS_SUCCESS;
+    s.error = errno ? errno : EIO;
+    return CAIRO_STATUS_WRITE_ERROR;
+  };
+  cairo_status_t status = cairo_surface_write_to_png_stream(surface_, write, &sink);
+  // The last bytes only reach the file here, so a full disk may show first
+  // at the close.
+  int closeError = std::fclose(file) == 0 ? 0 : (errno ? errno : EIO);
+  if (sink.error) return fail(std::strerror(sink.error));
+  if (status != CAIRO_STATUS_SUCCESS) return fail(cairo_status_to_string(status));
+  if (closeError) return fail(std::strerror(closeError));
+  return true;
 }
 
 void Painter::Paint(const Op& op) {

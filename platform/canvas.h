@@ -7,7 +7,8 @@
 // before it invisible, so the list is cut there and stays short.
 //
 // Depends on cairo (with its FreeType/fontconfig backend). Not part of the
-// platform contract; only platform/*.cpp include it.
+// platform contract: only platform/*.cpp and the platform's own tests
+// include it.
 #pragma once
 
 #include <cairo.h>
@@ -132,7 +133,10 @@ class Painter {
   // ones merged); forgets them.
   std::vector<DeviceRect> TakeDamage();
   cairo_surface_t* Surface() const { return surface_; }
-  bool WritePng(const std::string& path) const;
+  // Saves the surface as a PNG; false if it could not be written, and then
+  // `why` (when given) says why: the system's strerror text for a refused
+  // open, write or close.
+  bool WritePng(const std::string& path, std::string* why = nullptr) const;
   Painter() = default;
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;

@@ -6,9 +6,15 @@
 // 1472 x 720 image only when a picture is asked for (a shot at each wait,
 // a PNG, a pixel), so runs that only trace stay fast.
 //
+// A file that cannot be written does not stop the run: the first failure
+// of each output is kept with the system's reason, for the player to
+// report at the end.
+//
 // Depends on cairo (through the painter) and nothing else; no display.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <deque>
-#include <fstream>
 #include <memory>
 
 #include "platform/backend.h"
@@ -22,8 +28,16 @@ class HeadlessBackend : public Backend {
  public:
   explicit HeadlessBackend(SessionOptions options) : options_(std::move(options)) {
     keys_.assign(options_.keys.begin(), options_.keys.end());
-    if (!options_.traceFile.empty()) file_.open(options_.traceFile, std::ios::out | std::ios::trunc);
+    if (!options_.traceFile.empty()) {
+      file_ = std::fopen(options_.traceFile.c_str(), "w");
+      if (!file_) TraceFailed();
+    }
   }
+  ~HeadlessBackend() override {
+    if (file_) std::fclose(file_);
+  }
+  HeadlessBackend(const HeadlessBackend&) = delete;
+  HeadlessBackend& operator=(const HeadlessBackend&) = delete;
 
   std::string PollKey() override { return Next(); }
 
@@ -47,9 +61,36 @@ class HeadlessBackend : public Backend {
 
   void Trace(std::string_view line) override {
     if (options_.keepTrace) trace_.emplace_back(line);
-    if (file_.is_open()) file_ << line << '\n';
+    // After a failed write the file has lost part of a line; what came
+    // after it would only look like a trace.
+    if (!file_ || !traceError_.empty()) return;
+    errno = 0;
+    if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() || std::fputc('\n', file_) == EOF) {
+      TraceFailed();
+    }
   }
-  bool Tracing() const override { return options_.keepTrace || file_.is_open(); }
+  // Still true after a failed write: what the program does must not hang
+  // on the disk.
+  bool Tracing() const override { return options_.keepTrace || file_; }
+
+  void CloseTraceFile() {
+    if (!file_) return;
+    errno = 0;
+    if (std::fflush(file_) != 0) TraceFailed();
+    errno = 0;
+    if (std::fclose(file_) != 0) TraceFailed();
+    file_ = nullptr;
+  }
+
+  std::vector<std::string> WriteFailures() const {
+    std::vector<std::string> failures;
+    if (!traceError_.empty()) failures.push_back("cannot write " + options_.traceFile + ": " + traceError_);
+    if (!shotError_.empty()) {
+      std::string more = failedShots_ > 1 ? " (and " + std::to_string(failedShots_ - 1) + " more shots)" : "";
+      failures.push_back("cannot write " + shotPath_ + ": " + shotError_ + more);
+    }
+    return failures;
+  }
 
   Painter& UpToDatePainter() {
     if (painter_.Width() == 0) painter_.Resize(kCanvasWidth, kCanvasHeight);
@@ -60,7 +101,12 @@ class HeadlessBackend : public Backend {
   void Shot() {
     char name[32];
     std::snprintf(name, sizeof name, "/%04d.png", ++shots_);
-    UpToDatePainter().WritePng(options_.shotsDir + name);
+    std::string why;
+    if (UpToDatePainter().WritePng(options_.shotsDir + name, &why)) return;
+    if (failedShots_++ == 0) {
+      shotPath_ = options_.shotsDir + name;
+      shotError_ = why;
+    }
   }
 
   void Push(const std::vector<std::string>& keys) { keys_.insert(keys_.end(), keys.begin(), keys.end()); }
@@ -68,9 +114,12 @@ class HeadlessBackend : public Backend {
   SessionOptions options_;
   std::deque<std::string> keys_;
   std::vector<std::string> trace_;
-  std::ofstream file_;
+  std::FILE* file_ = nullptr;  // the trace file
+  std::string traceError_;     // why the trace file failed first; "" not yet
   Painter painter_;
   int shots_ = 0;
+  int failedShots_ = 0;
+  std::string shotPath_, shotError_;  // the first shot that failed, and why
   int errorLine_ = -1, errorNumber_ = 0;
   std::string errorText_;
 
@@ -80,6 +129,12 @@ class HeadlessBackend : public Backend {
     std::string k = keys_.front();
     keys_.pop_front();
     return k;
+  }
+
+  // Keeps the reason of the first failure only: the close after a failed
+  // write fails again, for the same reason or a vaguer one.
+  void TraceFailed() {
+    if (traceError_.empty()) traceError_ = std::strerror(errno ? errno : EIO);
   }
 };
 
@@ -119,9 +174,12 @@ const std::vector<std::string>& HeadlessSession::Trace() const { return detail::
 void HeadlessSession::ClearTrace() { detail::g_session->trace_.clear(); }
 void HeadlessSession::PushKeys(const std::vector<std::string>& keys) { detail::g_session->Push(keys); }
 
-bool HeadlessSession::SavePng(const std::string& path) const {
-  return detail::g_session->UpToDatePainter().WritePng(path);
+bool HeadlessSession::SavePng(const std::string& path, std::string* why) const {
+  return detail::g_session->UpToDatePainter().WritePng(path, why);
 }
+
+void HeadlessSession::CloseTraceFile() { detail::g_session->CloseTraceFile(); }
+std::vector<std::string> HeadlessSession::WriteFailures() const { return detail::g_session->WriteFailures(); }
 
 int HeadlessSession::ColourAt(int x, int y) const {
   if (x < 0 || y < 0 || x >= kCanvasWidth || y >= kCanvasHeight) return -1;

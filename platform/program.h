@@ -19,7 +19,9 @@ struct ProgramInfo {
 int RunInWindow(const ProgramInfo& program);
 
 // The headless player, `lessonplay PROGRAM [options]` (docs/lessonplay.md).
-// Returns 0 when the program ended, 3 on the error screen, 2 on a usage error.
+// Returns 0 when the program ended (or help was asked for), 2 on a usage
+// error, 3 on the error screen, 4 when a trace, PNG or shot could not be
+// written (even on the error screen).
 int RunPlayer(int argc, char** argv, const std::vector<ProgramInfo>& programs);
 
 }  // namespace rt

@@ -15,7 +15,7 @@ namespace rt {
 
 struct SessionOptions {
   std::vector<std::string> keys;  // key texts as rt::Inkey gives them
-  std::string shotsDir;           // a numbered PNG at each wait for a key; "" none
+  std::string shotsDir;           // a numbered PNG at each wait for a key; "" none (the folder must exist)
   std::string timeText;           // the clock start-up reads; "" the real one
   bool keepTrace = true;          // keep the trace lines in memory
   std::string traceFile;          // also write them to this file; "" none
@@ -32,8 +32,17 @@ class HeadlessSession {
   void ClearTrace();
   // Adds keys to the end of the script.
   void PushKeys(const std::vector<std::string>& keys);
-  // Renders the screen as it stands into a PNG; false if it could not be written.
-  bool SavePng(const std::string& path) const;
+  // Renders the screen as it stands into a PNG; false if it could not be
+  // written, and then `why` (when given) has the system's reason.
+  bool SavePng(const std::string& path, std::string* why = nullptr) const;
+  // Writes the rest of the trace file, if one was asked for, and closes it;
+  // later trace lines are only kept in memory.
+  void CloseTraceFile();
+  // What the session could not write so far, one line per output ("cannot
+  // write PATH: REASON"): the trace file, and the shots taken at the waits.
+  // The run goes on after a failure; a caller that needs the outputs asks
+  // here at the end.
+  std::vector<std::string> WriteFailures() const;
   // The palette index at a pixel of the screen as it stands (-1 off screen
   // or for a colour outside the palette, as at anti-aliased edges).
   int ColourAt(int x, int y) const;
