@@ -20,6 +20,17 @@
 #include "tests/platform/x_display.h"
 #include "tests/support/process.h"
 
+// Built with AddressSanitizer, every program runs slower, and after main
+// returns it searches its whole heap for leaks: a few tenths of a second,
+// over a second on a busy machine.
+#if defined(__SANITIZE_ADDRESS__)
+#define WITH_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define WITH_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 namespace rt::detail {
 void IgnoreLateWakeUpErrors();
 }
@@ -32,6 +43,17 @@ using testing_support::WindowedProgram;
 
 constexpr uint32_t kMenuPanel = 0x0E5A3E;  // colour 10
 constexpr uint32_t kWhite = 0xFFFFFF;
+
+// How long a closed program (or one without a display) may take to end, and the CPU time a program
+// waiting at its menu entry may use over 3 s. A sanitized build is held to
+// what they stand for (it ends; it stays near idle), not to the figures.
+#ifdef WITH_ADDRESS_SANITIZER
+constexpr double kEndsWithin = 5;
+constexpr double kIdleCpu = 0.06;
+#else
+constexpr double kEndsWithin = 1;
+constexpr double kIdleCpu = 0.03;
+#endif
 
 std::string ProgramPath(const std::string& name) { return std::string(PROGRAM_DIR) + "/" + name; }
 
@@ -50,6 +72,18 @@ Placed Place(int w, int h, float cx, float cy) {
 
 // A point well inside every program's menu panel, clear of its texts.
 Placed PanelPoint(WindowedProgram& p) { return Place(p.Width(), p.Height(), 1000, 500); }
+
+// Resizes the window, waits for the present that answers it, then for quiet;
+// false if no present came. A program repaints when it is next scheduled,
+// which on a busy machine can be later than any quiet spell is long.
+bool ResizeAndWaitRepaint(WindowedProgram& p, int width, int height) {
+  int presents = p.Presents();
+  p.Resize(width, height);
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (p.Presents() == presents && std::chrono::steady_clock::now() < deadline) Sleep(0.005);
+  p.WaitQuiet(0.3);
+  return p.Presents() != presents;
+}
 
 class Window : public testing::Test {
  protected:
@@ -122,7 +156,7 @@ TEST_F(Window, WaitingAtTheMenuEntryUsesAlmostNoCpu) {
   double before = p.CpuSeconds();
   Sleep(3);
   // The caret blinks four times a second: each blink is a few hundred pixels.
-  EXPECT_LT(p.CpuSeconds() - before, 0.03) << "1% of a core over 3 s";
+  EXPECT_LT(p.CpuSeconds() - before, kIdleCpu) << 100 * kIdleCpu / 3 << "% of a core over 3 s";
   p.Close();
   EXPECT_EQ(p.WaitExit(5), 0);
 }
@@ -160,10 +194,8 @@ TEST_F(Window, AResizeRepaintsSharplyAndKeepsTheScreen) {
   p.Type("1 Enter 1 Enter");
   p.WaitQuiet(0.5);
   std::vector<uint32_t> before = p.Image();
-  p.Resize(800, 600);
-  p.WaitQuiet(0.3);
-  p.Resize(w, h);
-  p.WaitQuiet(0.3);
+  EXPECT_TRUE(ResizeAndWaitRepaint(p, 800, 600)) << "repainted at 800 x 600";
+  EXPECT_TRUE(ResizeAndWaitRepaint(p, w, h)) << "repainted at full size";
   EXPECT_TRUE(p.Image() == before);
   p.Close();
   EXPECT_EQ(p.WaitExit(5), 0);
@@ -187,7 +219,7 @@ TEST_F(Window, ClosingEndsTheProgramWithinASecondWhereverItWaits) {
     p.Type(c.keys);
     Sleep(0.3);
     p.Close();
-    EXPECT_EQ(p.WaitExit(1), 0) << p.Errors();
+    EXPECT_EQ(p.WaitExit(kEndsWithin), 0) << p.Errors();
   }
 }
 
@@ -219,7 +251,7 @@ TEST_P(ClosedAtRandom, EndsWithStatusZeroWithinASecond) {
     if (random() % 2) p.Type(burst);
     std::this_thread::sleep_until(mapped + std::chrono::duration<double>(wait));
     p.Close();
-    EXPECT_EQ(p.WaitExit(1), 0);
+    EXPECT_EQ(p.WaitExit(kEndsWithin), 0);
     EXPECT_EQ(p.Errors(), "");
   }
 }
@@ -267,8 +299,8 @@ TEST(WindowWithoutDisplay, SaysSoInOneLineAndExitsWithOneWithinASecond) {
     std::vector<std::string> argv = {"/usr/bin/env", "-u", "SDL_VIDEODRIVER"};
     argv.insert(argv.end(), c.env.begin(), c.env.end());
     argv.push_back(ProgramPath("fendro"));
-    auto r = RunProcess(argv, 1);
-    EXPECT_EQ(r.status, 1) << "-1: still running after a second";
+    auto r = RunProcess(argv, kEndsWithin);
+    EXPECT_EQ(r.status, 1) << "-1: still running after " << kEndsWithin << " s";
     EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
     EXPECT_TRUE(r.err.starts_with("error: no display to open a window on: " + c.names)) << r.err;
     EXPECT_NE(r.err.find("lessonplay"), std::string::npos) << r.err;
